@@ -1,0 +1,110 @@
+#include "Platform/bus/BusObject.h"
+
+#include <QCoroDBusPendingCall>
+#include <QDBusArgument>
+#include <QDBusPendingCall>
+#include <QDBusServiceWatcher>
+
+namespace platform {
+namespace {
+
+QDBusMessage request(const BusObject& object, const QString& method, const QVariantList& arguments)
+{
+    auto message = QDBusMessage::createMethodCall(object.service, object.path, object.interface, method);
+    message.setArguments(arguments);
+    message.setAutoStartService(object.startsService);
+    return message;
+}
+
+BusObject propertiesOf(BusObject object)
+{
+    object.interface = "org.freedesktop.DBus.Properties";
+    return object;
+}
+
+QVariantMap propertiesIn(const QDBusMessage& reply)
+{
+    return reply.signature() == "a{sv}" ? qdbus_cast<QVariantMap>(reply.arguments().first()) : QVariantMap();
+}
+
+QCoro::Task<QDBusMessage> answerTo(QDBusPendingCall call)
+{
+    co_return co_await call;
+}
+
+QCoro::Task<QVariantMap> propertiesIn(QCoro::Task<QDBusMessage> call)
+{
+    co_return propertiesIn(co_await call);
+}
+
+} // namespace
+
+QDBusConnection busConnection(Bus bus)
+{
+    return bus == Bus::system ? QDBusConnection::systemBus() : QDBusConnection::sessionBus();
+}
+
+bool succeeded(const QDBusMessage& reply)
+{
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+QCoro::Task<QDBusMessage> BusObject::call(const QString& method, const QVariantList& arguments,
+                                          std::chrono::milliseconds timeout) const
+{
+    return answerTo(busConnection(bus).asyncCall(request(*this, method, arguments), int(timeout.count())));
+}
+
+QDBusMessage BusObject::callAndWait(const QString& method, const QVariantList& arguments,
+                                    std::chrono::milliseconds timeout) const
+{
+    return busConnection(bus).call(request(*this, method, arguments), QDBus::Block, int(timeout.count()));
+}
+
+void BusObject::send(const QString& method, const QVariantList& arguments) const
+{
+    busConnection(bus).send(request(*this, method, arguments));
+}
+
+QCoro::Task<QVariantMap> BusObject::properties() const
+{
+    return propertiesIn(propertiesOf(*this).call("GetAll", {interface}));
+}
+
+QVariantMap BusObject::propertiesAndWait() const
+{
+    return propertiesIn(propertiesOf(*this).callAndWait("GetAll", {interface}));
+}
+
+void BusObject::onSignal(const QString& name, QObject* owner, std::function<void(const QVariantList&)> handler) const
+{
+    busConnection(bus).connect(service, path, interface, name, new BusSignalReceiver(owner, std::move(handler)),
+                               SLOT(receive(QDBusMessage)));
+}
+
+void BusObject::onPropertiesChanged(QObject* owner, std::function<void(const QVariantMap&)> handler) const
+{
+    auto filter = [interface = interface, handler = std::move(handler)](const QVariantList& arguments) {
+        if (arguments.size() == 3 && arguments[0].toString() == interface)
+            handler(qdbus_cast<QVariantMap>(arguments[1]));
+    };
+    propertiesOf(*this).onSignal("PropertiesChanged", owner, std::move(filter));
+}
+
+void BusObject::onOwnerChanged(QObject* owner, std::function<void(bool)> handler) const
+{
+    auto* watcher =
+        new QDBusServiceWatcher(service, busConnection(bus), QDBusServiceWatcher::WatchForOwnerChange, owner);
+    QObject::connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, owner,
+                     [handler = std::move(handler)](const QString&, const QString&, const QString& newOwner) {
+                         handler(!newOwner.isEmpty());
+                     });
+}
+
+BusSignalReceiver::BusSignalReceiver(QObject* owner, std::function<void(const QVariantList&)> handler)
+    : QObject(owner)
+    , m_handler(std::move(handler))
+{
+}
+
+} // namespace platform

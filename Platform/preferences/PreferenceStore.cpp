@@ -1,0 +1,182 @@
+#include "Platform/preferences/PreferenceStore.h"
+
+#include "Platform/files/Files.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+Q_LOGGING_CATEGORY(logPreferences, "dovan.preferences")
+
+constexpr QLatin1String dateTag("$date");
+constexpr QLatin1String dataTag("$data");
+constexpr auto numberKinds = {QMetaType::Bool, QMetaType::Int, QMetaType::LongLong, QMetaType::Double};
+
+QJsonValue encode(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QDateTime: return QJsonObject{{dateTag, value.toDateTime().toUTC().toString(Qt::ISODateWithMs)}};
+    case QMetaType::QByteArray: return QJsonObject{{dataTag, QString::fromLatin1(value.toByteArray().toBase64())}};
+    case QMetaType::QVariantList: {
+        QJsonArray array;
+        for (const auto& element : value.toList())
+            array.append(encode(element));
+        return array;
+    }
+    case QMetaType::QVariantMap: {
+        QJsonObject object;
+        const auto map = value.toMap();
+        for (const auto& [key, element] : map.asKeyValueRange())
+            object.insert(key, encode(element));
+        return object;
+    }
+    default: return QJsonValue::fromVariant(value);
+    }
+}
+
+QVariant decode(const QJsonValue& value)
+{
+    if (value.isArray()) {
+        QVariantList list;
+        for (const auto& element : value.toArray())
+            list.append(decode(element));
+        return list;
+    }
+    if (!value.isObject())
+        return value.isNull() ? QVariant() : value.toVariant();
+
+    const auto object = value.toObject();
+    if (object.size() == 1 && object[dateTag].isString())
+        return QDateTime::fromString(object[dateTag].toString(), Qt::ISODateWithMs);
+    if (object.size() == 1 && object[dataTag].isString())
+        return QByteArray::fromBase64(object[dataTag].toString().toLatin1());
+    QVariantMap map;
+    for (const auto& key : object.keys())
+        map.insert(key, decode(object[key]));
+    return map;
+}
+
+} // namespace
+
+PreferenceStore::PreferenceStore(QString path, QObject* parent)
+    : QObject(parent)
+    , m_path(std::move(path))
+{
+    load();
+}
+
+PreferenceStore& PreferenceStore::standard()
+{
+    static PreferenceStore store(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                                 + "/dovan/preferences.json");
+    return store;
+}
+
+void PreferenceStore::registerDefaults(const QVariantMap& defaults)
+{
+    m_defaults.insert(defaults);
+}
+
+QVariant PreferenceStore::value(const QString& key) const
+{
+    return isStored(key) ? decode(m_stored[key]) : m_defaults.value(key);
+}
+
+QVariant PreferenceStore::valueOfKind(const QString& key, std::initializer_list<QMetaType::Type> kinds) const
+{
+    auto found = value(key);
+    return std::ranges::count(kinds, found.typeId()) > 0 ? found : m_defaults.value(key);
+}
+
+bool PreferenceStore::boolean(const QString& key) const
+{
+    return valueOfKind(key, numberKinds).toBool();
+}
+
+qint64 PreferenceStore::integer(const QString& key) const
+{
+    const auto number = valueOfKind(key, numberKinds);
+    if (number.typeId() != QMetaType::Double)
+        return number.toLongLong();
+    constexpr double largest = 9e18;
+    return static_cast<qint64>(std::clamp(number.toDouble(), -largest, largest));
+}
+
+QString PreferenceStore::text(const QString& key) const
+{
+    return valueOfKind(key, {QMetaType::QString}).toString();
+}
+
+QStringList PreferenceStore::texts(const QString& key) const
+{
+    const auto list = valueOfKind(key, {QMetaType::QVariantList, QMetaType::QStringList}).toList();
+    const auto isText = [](const QVariant& element) { return element.typeId() == QMetaType::QString; };
+    return std::ranges::all_of(list, isText) ? QVariant(list).toStringList() : QStringList();
+}
+
+QByteArray PreferenceStore::bytes(const QString& key) const
+{
+    return valueOfKind(key, {QMetaType::QByteArray}).toByteArray();
+}
+
+QDateTime PreferenceStore::date(const QString& key) const
+{
+    return valueOfKind(key, {QMetaType::QDateTime}).toDateTime();
+}
+
+bool PreferenceStore::set(const QString& key, const QVariant& value)
+{
+    return setAll({{key, value}});
+}
+
+bool PreferenceStore::setAll(const QVariantMap& values)
+{
+    QStringList changedKeys;
+    for (const auto& [key, value] : values.asKeyValueRange()) {
+        const auto encoded = value.isValid() ? encode(value) : QJsonValue(QJsonValue::Undefined);
+        if (m_stored.value(key) != encoded) {
+            m_stored.insert(key, encoded);
+            changedKeys.append(key);
+        }
+    }
+    if (!changedKeys.isEmpty() || m_hasUnsavedChanges)
+        m_hasUnsavedChanges = !save();
+
+    const bool saved = !m_hasUnsavedChanges;
+    for (const auto& key : changedKeys)
+        emit changed(key);
+    return saved;
+}
+
+void PreferenceStore::load()
+{
+    if (!QFileInfo::exists(m_path))
+        return;
+    QFile file(m_path);
+    const auto document = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
+    if (document.isObject()) {
+        m_stored = document.object();
+    } else if (const auto aside = setFileAside(m_path)) {
+        qCWarning(logPreferences) << "Cannot read" << m_path << "and kept it as" << *aside;
+    } else {
+        qCWarning(logPreferences) << "Cannot read" << m_path << "nor set it aside; changes will not be saved";
+        m_mustKeepFile = true;
+    }
+}
+
+bool PreferenceStore::save()
+{
+    if (m_path.isEmpty())
+        return true;
+    return !m_mustKeepFile && writeFileAtomically(m_path, QJsonDocument(m_stored).toJson());
+}
+
+} // namespace platform

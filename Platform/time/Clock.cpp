@@ -1,0 +1,78 @@
+#include "Platform/time/Clock.h"
+
+#include "Platform/events/Completion.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <ctime>
+#include <limits>
+
+namespace platform {
+namespace {
+
+Duration readClock(clockid_t clock)
+{
+    timespec time{};
+    clock_gettime(clock, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::floor<Duration>(std::chrono::nanoseconds(time.tv_nsec));
+}
+
+class EventLoopSchedule final : public Timer::Schedule {
+public:
+    EventLoopSchedule(Duration delay, bool repeats, std::function<void()> callback)
+        : m_timer(new QTimer)
+    {
+        // QTimer counts milliseconds in an int, which is a little under 25 days.
+        m_timer->setInterval(std::clamp(delay, Duration::zero(), Duration(std::numeric_limits<int>::max())));
+        m_timer->setTimerType(Qt::PreciseTimer);
+        m_timer->setSingleShot(!repeats);
+        QObject::connect(m_timer.get(), &QTimer::timeout, std::move(callback));
+        m_timer->start();
+    }
+
+    bool isPending() const override { return m_timer->isActive(); }
+
+private:
+    std::unique_ptr<QTimer> m_timer;
+};
+
+class SystemClock final : public Clock {
+public:
+    QDateTime now() const override { return QDateTime::currentDateTimeUtc(); }
+    Duration uptime() const override { return readClock(CLOCK_MONOTONIC); }
+    Duration sinceBoot() const override { return readClock(CLOCK_BOOTTIME); }
+
+protected:
+    Timer schedule(Duration delay, bool repeats, std::function<void()> callback) override
+    {
+        return Timer(std::make_unique<EventLoopSchedule>(delay, repeats, std::move(callback)));
+    }
+};
+
+} // namespace
+
+Clock& Clock::system()
+{
+    static SystemClock clock;
+    return clock;
+}
+
+Timer Clock::after(Duration delay, std::function<void()> callback)
+{
+    return schedule(delay, false, std::move(callback));
+}
+
+Timer Clock::every(Duration interval, std::function<void()> callback)
+{
+    return schedule(interval, true, std::move(callback));
+}
+
+QCoro::Task<> Clock::sleep(Duration delay)
+{
+    const Completion<bool> elapsed;
+    const auto timer = after(delay, [elapsed] { elapsed.finish(true); });
+    co_await elapsed;
+}
+
+} // namespace platform

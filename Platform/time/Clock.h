@@ -1,0 +1,61 @@
+// The time and the timers that everything else is handed, so that tests can move time by hand.
+#pragma once
+
+#include <QCoroTask>
+#include <QDateTime>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+using Duration = std::chrono::milliseconds;
+
+/// A scheduled callback, cancelled when this is destroyed, replaced or cancel()led, also from inside the callback.
+class [[nodiscard]] Timer {
+public:
+    /// A clock's side of a timer; destroying it must keep the callback from running again.
+    struct Schedule {
+        virtual ~Schedule() = default;
+        virtual bool isPending() const = 0;
+    };
+
+    Timer() = default;
+    explicit Timer(std::unique_ptr<Schedule> schedule)
+        : m_schedule(std::move(schedule))
+    {
+    }
+
+    bool isActive() const { return m_schedule && m_schedule->isPending(); }
+    void cancel() { m_schedule.reset(); }
+
+private:
+    std::unique_ptr<Schedule> m_schedule;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+
+    /// The real clock. Its timers run on the calling thread's event loop, and never early.
+    static Clock& system();
+
+    /// Calendar time, in UTC. The user can set it, so it can jump.
+    virtual QDateTime now() const = 0;
+    /// Steady time that stands still while the machine is suspended. Timers follow this one.
+    virtual Duration uptime() const = 0;
+    /// Steady time that goes on while the machine is suspended.
+    virtual Duration sinceBoot() const = 0;
+
+    Timer after(Duration delay, std::function<void()> callback);
+    Timer every(Duration interval, std::function<void()> callback);
+
+    /// Resumes after the delay whatever happens meanwhile: check that `this` is still alive afterwards.
+    QCoro::Task<> sleep(Duration delay);
+
+protected:
+    virtual Timer schedule(Duration delay, bool repeats, std::function<void()> callback) = 0;
+};
+
+} // namespace platform

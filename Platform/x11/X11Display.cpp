@@ -1,0 +1,58 @@
+#include "Platform/x11/X11Display.h"
+
+#include <QString>
+
+#include <X11/Xlib.h>
+
+namespace platform {
+namespace {
+
+int errorCount = 0;
+
+int countError(Display*, XErrorEvent*)
+{
+    ++errorCount;
+    return 0;
+}
+
+Display* openDisplay()
+{
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qEnvironmentVariable("XDG_SESSION_TYPE") == "wayland")
+        return nullptr;
+    Display* display = XOpenDisplay(nullptr);
+    int unused = 0;
+    if (display && XQueryExtension(display, "XWAYLAND", &unused, &unused, &unused)) {
+        XCloseDisplay(display);
+        return nullptr;
+    }
+    return display;
+}
+
+} // namespace
+
+Display* x11Display()
+{
+    static Display* const display = openDisplay();
+    return display;
+}
+
+X11ErrorTrap::X11ErrorTrap(Display* display)
+    : m_display(display)
+    , m_errorsBefore(errorCount)
+    , m_previousHandler(reinterpret_cast<void*>(XSetErrorHandler(countError)))
+{
+}
+
+X11ErrorTrap::~X11ErrorTrap()
+{
+    XSync(m_display, False);
+    XSetErrorHandler(reinterpret_cast<XErrorHandler>(m_previousHandler));
+}
+
+bool X11ErrorTrap::caughtError() const
+{
+    XSync(m_display, False);
+    return errorCount != m_errorsBefore;
+}
+
+} // namespace platform

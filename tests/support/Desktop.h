@@ -1,0 +1,29 @@
+// Running programs and services on the private desktop, for tests in suites whose names end in "OnDesktop".
+#pragma once
+
+#include <QStringList>
+
+namespace test {
+
+struct CommandResult {
+    int exitCode = -1;
+    /// Both without the final line break.
+    QString output;
+    QString errors;
+};
+
+/// Runs a program to its end. The event loop keeps running, so the program can talk to servers inside the test.
+CommandResult run(const QString& program, const QStringList& arguments = {}, const QByteArray& input = {});
+
+/// Starts services of tools/desktop/services and waits until they answer. They end with the desktop.
+void startServices(const QStringList& names);
+void stopServices(const QStringList& names);
+
+/// A file of the source tree.
+QString sourcePath(const QString& relativePath);
+/// A program that the build made, such as "dovan".
+QString programPath(const QString& name);
+/// Empty when the file cannot be read.
+QByteArray readFile(const QString& path);
+
+} // namespace test
