@@ -1,0 +1,89 @@
+#include "Platform/desktop/LoginItem.h"
+#include "Platform/desktop/SystemSettings.h"
+#include "Platform/files/Files.h"
+
+#include "tests/support/Desktop.h"
+#include "tests/support/Waiting.h"
+
+#include <QDir>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+using platform::SystemSettingsPage;
+
+namespace {
+
+void writeProgram(const QString& path, const QByteArray& script = {})
+{
+    ASSERT_TRUE(platform::writeFileAtomically(path, "#!/bin/sh\n" + script));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+struct LoginItem : testing::Test {
+    LoginItem() { writeProgram(program); }
+    ~LoginItem() override { QFile::remove(entry); }
+
+    QTemporaryDir folder;
+    QString program = folder.filePath(R"(50% of "my" $HOME\new/app)");
+    QString entry = QDir::home().filePath(".config/autostart/org.example.App.desktop");
+    platform::LoginItem item{"org.example.App", "App", program};
+};
+
+TEST_F(LoginItem, WritesAValidEntryWhateverThePathAndRemovesIt)
+{
+    EXPECT_FALSE(item.isRegistered());
+    item.setRegistered(true);
+    EXPECT_TRUE(item.isRegistered());
+    EXPECT_THAT(test::readFile(entry).toStdString(), testing::HasSubstr(R"(/50%% of \\"my\\" \\$HOME\\\\new/app")"));
+    const auto validation = test::run("desktop-file-validate", {entry});
+    EXPECT_EQ(validation.exitCode, 0) << validation.output.toStdString();
+
+    item.setRegistered(false);
+    EXPECT_FALSE(QFile::exists(entry));
+}
+
+TEST_F(LoginItem, AnEntryThatWouldStartNothingDoesNotCount)
+{
+    for (const char* line : {"Hidden=true\n", "X-GNOME-Autostart-enabled = false\n"}) {
+        item.setRegistered(true);
+        ASSERT_TRUE(item.isRegistered());
+        ASSERT_TRUE(platform::writeFileAtomically(entry, test::readFile(entry) + line));
+        EXPECT_FALSE(item.isRegistered()) << line;
+    }
+    item.setRegistered(true);
+    QFile::remove(program);
+    EXPECT_FALSE(item.isRegistered());
+}
+
+TEST_F(LoginItem, AnEntryForAllUsersIsMasked)
+{
+    qputenv("XDG_CONFIG_DIRS", folder.path().toUtf8());
+    const auto restore = qScopeGuard([] { qunsetenv("XDG_CONFIG_DIRS"); });
+    ASSERT_TRUE(platform::writeFileAtomically(folder.filePath("autostart/org.example.App.desktop"),
+                                              "[Desktop Entry]\nExec=app\n"));
+    EXPECT_TRUE(item.isRegistered());
+    item.setRegistered(false);
+    EXPECT_FALSE(item.isRegistered());
+}
+
+TEST(SystemSettings, StartsOnlyTheRunningDesktopsProgram)
+{
+    const QTemporaryDir folder;
+    const auto restore = qScopeGuard([path = qgetenv("PATH")] {
+        qputenv("PATH", path);
+        qunsetenv("XDG_CURRENT_DESKTOP");
+    });
+    qputenv("PATH", folder.path().toUtf8());
+    writeProgram(folder.filePath("gnome-control-center"), R"(printf %s "$*" >"$0.arguments")");
+
+    qputenv("XDG_CURRENT_DESKTOP", "KDE");
+    EXPECT_FALSE(platform::openSystemSettings(SystemSettingsPage::notifications));
+
+    qputenv("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
+    EXPECT_TRUE(platform::openSystemSettings(SystemSettingsPage::shortcuts));
+    EXPECT_TRUE(test::eventually(
+        [&] { return test::readFile(folder.filePath("gnome-control-center.arguments")) == "keyboard"; }));
+}
+
+} // namespace
