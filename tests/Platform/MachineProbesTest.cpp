@@ -1,0 +1,60 @@
+#include "Platform/files/Files.h"
+#include "Platform/machine/Capacity.h"
+#include "Platform/machine/ThermalMonitor.h"
+
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+namespace platform {
+namespace {
+
+struct MachineProbes : testing::Test {
+    void write(const QString& name, const QByteArray& text) const
+    {
+        ASSERT_TRUE(writeFileAtomically(folder.filePath(name), text + '\n'));
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(MachineProbes, TheHottestZoneDecidesAndOnlyChangesAreAnnounced)
+{
+    ThermalMonitor monitor(folder.path());
+    EXPECT_EQ(monitor.state(), ThermalState::nominal);
+    QList<ThermalState> announced;
+    QObject::connect(&monitor, &ThermalMonitor::changed, [&](ThermalState state) { announced << state; });
+
+    write("thermal_zone0/temp", "40000");
+    write("thermal_zone0/trip_point_0_type", "passive");
+    write("thermal_zone0/trip_point_0_temp", "-274000");
+    write("thermal_zone1/trip_point_0_type", "passive");
+    write("thermal_zone1/trip_point_0_temp", "80000");
+    write("thermal_zone1/trip_point_1_type", "critical");
+    write("thermal_zone1/trip_point_1_temp", "105000");
+    for (const char* temperature : {"50000", "72000", "75000", "80000", "101000", "unreadable"}) {
+        write("thermal_zone1/temp", temperature);
+        monitor.refresh();
+    }
+    using enum ThermalState;
+    EXPECT_THAT(announced, testing::ElementsAre(fair, serious, critical, nominal));
+}
+
+TEST_F(MachineProbes, CapacitiesAreConsistentOrAbsent)
+{
+    const std::pair<QByteArray, Capacity> cases[] = {
+        {"MemTotal:   8000000000 kB\nMemFree: 1 kB\nMemAvailable:  2 kB", {2048, 8'192'000'000'000}},
+        {"MemTotal: 1 kB\nMemAvailable: 2 kB", {1024, 1024}},
+        {"MemTotal: 1 kB", {std::nullopt, 1024}},
+        {"MemTotal: 0 kB\nMemAvailable: 2 kB", {}},
+    };
+    for (const auto& [text, expected] : cases) {
+        write("meminfo", text);
+        EXPECT_EQ(readMemoryCapacity(folder.filePath("meminfo")), expected) << text.constData();
+    }
+    EXPECT_GT(readMemoryCapacity().freeBytes, 0);
+    EXPECT_GT(readStorageCapacity(folder.path()).freeBytes, 0);
+    EXPECT_EQ(readStorageCapacity(folder.filePath("absent")), Capacity{});
+}
+
+} // namespace
+} // namespace platform
