@@ -115,6 +115,12 @@ QString PreferenceStore::text(const QString& key) const
     return valueOfKind(key, {QMetaType::QString}).toString();
 }
 
+std::optional<QString> PreferenceStore::optionalText(const QString& key) const
+{
+    const auto text = valueOfKind(key, {QMetaType::QString});
+    return text.isValid() ? std::optional(text.toString()) : std::nullopt;
+}
+
 QStringList PreferenceStore::texts(const QString& key) const
 {
     const auto list = valueOfKind(key, {QMetaType::QVariantList, QMetaType::QStringList}).toList();

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QVariant>
 
+#include <optional>
+
 namespace platform {
 
 /// Holds Booleans, numbers, texts, lists, maps, dates (QDateTime) and bytes (QByteArray), and gives each back with
@@ -36,6 +38,8 @@ public:
     QStringList texts(const QString& key) const;
     QByteArray bytes(const QString& key) const;
     QDateTime date(const QString& key) const;
+    /// Tells an empty text from none.
+    std::optional<QString> optionalText(const QString& key) const;
 
     /// False when the file could not be written; the new value then holds until the program ends.
     /// An invalid variant removes the key.
