@@ -2,7 +2,6 @@
 
 #include <QCoroDBusPendingCall>
 #include <QDBusArgument>
-#include <QDBusPendingCall>
 #include <QDBusServiceWatcher>
 
 namespace platform {
@@ -52,7 +51,13 @@ bool succeeded(const QDBusMessage& reply)
 QCoro::Task<QDBusMessage> BusObject::call(const QString& method, const QVariantList& arguments,
                                           std::chrono::milliseconds timeout) const
 {
-    return answerTo(busConnection(bus).asyncCall(request(*this, method, arguments), int(timeout.count())));
+    return answerTo(startCall(method, arguments, timeout));
+}
+
+QDBusPendingCall BusObject::startCall(const QString& method, const QVariantList& arguments,
+                                      std::chrono::milliseconds timeout) const
+{
+    return busConnection(bus).asyncCall(request(*this, method, arguments), int(timeout.count()));
 }
 
 QDBusMessage BusObject::callAndWait(const QString& method, const QVariantList& arguments,

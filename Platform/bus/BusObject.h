@@ -4,6 +4,7 @@
 #include <QCoroTask>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QObject>
 
 #include <chrono>
@@ -32,6 +33,9 @@ struct BusObject {
 
     QCoro::Task<QDBusMessage> call(const QString& method, const QVariantList& arguments = {},
                                    std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
+    /// For a caller that keeps the call itself rather than awaiting it.
+    QDBusPendingCall startCall(const QString& method, const QVariantList& arguments,
+                               std::chrono::milliseconds timeout) const;
     /// For the few answers that a caller cannot go on without.
     QDBusMessage callAndWait(const QString& method, const QVariantList& arguments = {},
                              std::chrono::milliseconds timeout = briefly) const;

@@ -15,7 +15,9 @@ int countError(Display*, XErrorEvent*)
     return 0;
 }
 
-Display* openDisplay()
+} // namespace
+
+Display* openX11Display()
 {
     if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qEnvironmentVariable("XDG_SESSION_TYPE") == "wayland")
         return nullptr;
@@ -28,11 +30,9 @@ Display* openDisplay()
     return display;
 }
 
-} // namespace
-
 Display* x11Display()
 {
-    static Display* const display = openDisplay();
+    static Display* const display = openX11Display();
     return display;
 }
 

@@ -10,6 +10,9 @@ namespace platform {
 /// there the X server knows only about its own clients, so idle times, grabs and typed keys would all mislead.
 Display* x11Display();
 
+/// Another connection under the same rule, for a caller that reads events. The caller closes it.
+Display* openX11Display();
+
 /// Collects the X errors raised while it lives, which would otherwise end the program.
 class X11ErrorTrap {
 public:

@@ -1,0 +1,55 @@
+// The holds of one spell of keeping awake. They end with it.
+#pragma once
+
+#include "Platform/power/PowerSource.h"
+#include "Platform/power/SleepInhibitor.h"
+#include "Platform/time/Clock.h"
+
+#include <array>
+#include <map>
+
+namespace dovan {
+
+class CaffeinateManager : public QObject {
+    Q_OBJECT
+
+public:
+    struct Configuration {
+        bool allowsDisplaySleep = false;
+        bool keepsAwakeWithClosedLid = false;
+    };
+
+    CaffeinateManager(platform::SleepInhibitor& inhibitor, platform::PowerSource& power, platform::Clock& clock);
+
+    /// Takes and drops only the holds that differ, so the others have no gap.
+    void apply(Configuration configuration);
+    /// With an external display and external power the system itself stays awake behind a closed lid.
+    void reevaluateNativeHandover() { apply(m_configuration); }
+
+    bool isGranted(platform::HoldKind kind) const;
+    /// Whether the hold is wanted but no service has granted it.
+    bool isRefused(platform::HoldKind kind) const { return m_holds.contains(kind) && !isGranted(kind); }
+    /// The gravest of the refused holds.
+    std::optional<platform::HoldKind> refusedHold() const;
+
+signals:
+    /// The system was in charge of the lid, no longer is, and refused to give it back.
+    void lidProtectionLost();
+
+private:
+    void setHeld(platform::HoldKind kind, bool isWanted);
+    void renew(platform::HoldKind kind);
+    void reassertLid();
+    void followPowerChange();
+
+    platform::SleepInhibitor& m_inhibitor;
+    platform::PowerSource& m_power;
+    platform::Clock& m_clock;
+    Configuration m_configuration;
+    bool m_isHandedOver = false;
+    std::map<platform::HoldKind, std::unique_ptr<platform::SleepHold>> m_holds;
+    platform::Timer m_regularReassertion;
+    std::array<platform::Timer, 2> m_delayedReassertions;
+};
+
+} // namespace dovan

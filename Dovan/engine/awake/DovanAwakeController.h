@@ -1,0 +1,76 @@
+// Keeps the machine awake as the settings say, counts down, and tells everyone who follows the state.
+#pragma once
+
+#include "Dovan/engine/EngineServices.h"
+#include "Dovan/engine/LocalNotificationManager.h"
+#include "Dovan/engine/awake/CaffeinateManager.h"
+#include "Dovan/engine/awake/Countdown.h"
+#include "Dovan/engine/settings/PreferencesManager.h"
+
+namespace dovan {
+
+class DovanAwakeController : public QObject {
+    Q_OBJECT
+
+public:
+    DovanAwakeController(EngineServices services, PreferencesManager& preferences,
+                         LocalNotificationManager& notifications);
+
+    bool isActive() const { return m_manager.has_value(); }
+    /// Invalid while inactive.
+    QDateTime activationStartDate() const { return m_activationStartDate; }
+    /// Empty without a countdown, and until its first tick.
+    QString remainingText() const { return m_remainingText; }
+    /// "inactive", "indefinite", the countdown's text, or "unknown" before its first tick.
+    QString remainingTimeDescription() const;
+    /// The selected duration; zero means indefinite.
+    std::chrono::seconds intervalSeconds() const { return m_preferences.selectedInterval(); }
+    /// Active, and granted every hold that the settings ask for.
+    bool hasConfirmedSleepProtection() const { return m_manager && !m_manager->refusedHold(); }
+
+    /// Ignored once termination has begun.
+    void setActive(bool isActive);
+
+    /// Brings the running holds and the countdown in line with the settings; the deadline stays unless the duration
+    /// changed. False when closed-lid mode is on and the system refuses it.
+    bool refreshConfiguration();
+    /// Starts the selected duration over, if active.
+    void restartCountdown();
+
+    void reevaluateNativeHandover();
+    /// Warns, once, when Dovan is all that keeps the machine awake behind its closed lid.
+    void warnBeforeEndingClosedLidProtectionIfNeeded(bool includeNotification);
+
+    /// Lets go of everything for good. False only while an earlier call is still under way.
+    bool prepareForTermination();
+
+signals:
+    void activeChanged(bool isActive);
+    /// The countdown's text; empty when a countdown gave way to an indefinite duration.
+    void remainingChanged(const QString& text);
+
+private:
+    enum class Termination { notBegun, underWay, done };
+
+    void start();
+    void stop();
+    void applyHolds();
+    void tick(std::chrono::seconds remaining);
+    void notifyUser();
+    void warnIfLidIsClosed(bool includeNotification);
+
+    EngineServices m_services;
+    PreferencesManager& m_preferences;
+    LocalNotificationManager& m_notifications;
+    std::optional<CaffeinateManager> m_manager;
+    std::optional<Countdown> m_countdown;
+    QDateTime m_activationStartDate;
+    QString m_remainingText;
+    bool m_hasWarnedAboutLid = false;
+    Termination m_termination = Termination::notBegun;
+};
+
+/// The status that the control state shows while Dovan is off.
+inline constexpr auto inactiveRemainingStatus = "Inactive";
+
+} // namespace dovan

@@ -1,0 +1,173 @@
+#include "Dovan/engine/routes/DeepLinkManager.h"
+
+#include "Dovan/engine/routes/DovanPaneEntity.h"
+#include "DovanDirectControls/DovanDurationPreset.h"
+
+#include <QRegularExpression>
+#include <QUrlQuery>
+
+namespace dovan {
+namespace {
+
+using QueryItems = QList<std::pair<QString, QString>>;
+
+struct Command {
+    const char* word;
+    DeepLinkAction action;
+    bool needsBoolean = false;
+};
+
+constexpr auto commands = std::to_array<Command>({
+    {"activate", DeepLinkAction::activate},
+    {"deactivate", DeepLinkAction::deactivate},
+    {"toggle", DeepLinkAction::toggle},
+    {"state", DeepLinkAction::getState},
+    {"get-state", DeepLinkAction::getState},
+    {"remaining", DeepLinkAction::getRemainingTime},
+    {"remaining-time", DeepLinkAction::getRemainingTime},
+    {"get-remaining", DeepLinkAction::getRemainingTime},
+    {"duration", DeepLinkAction::setDuration},
+    {"interval", DeepLinkAction::setDuration},
+    {"charger-activate", DeepLinkAction::setChargerActivate, true},
+    {"charger", DeepLinkAction::setChargerActivate, true},
+    {"charger-deactivate", DeepLinkAction::setChargerDeactivate, true},
+    {"deep-awake-enabled", DeepLinkAction::setDeepControl, true},
+    {"deep-awake-toggle", DeepLinkAction::setDeepControl, true},
+    {"closed-lid", DeepLinkAction::setClosedLidMode, true},
+    {"closed-lid-enabled", DeepLinkAction::setClosedLidMode, true},
+    {"closed-lid-mode", DeepLinkAction::setClosedLidMode, true},
+});
+
+bool isOneOf(const QString& text, const QStringList& words)
+{
+    return words.contains(text);
+}
+
+QString tokenOf(const QUrl& url)
+{
+    if (url.scheme() == "dovan" && !url.host().isEmpty())
+        return url.host().toLower();
+    return url.path().split('/', Qt::SkipEmptyParts).value(0).toLower();
+}
+
+/// With the names in lower case.
+QueryItems itemsOf(const QUrl& url)
+{
+    auto items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+    for (auto& item : items)
+        item.first = item.first.toLower();
+    return items;
+}
+
+/// Stricter than Qt, which lets white space surround a number.
+std::optional<qint64> decimalInteger(const QString& text)
+{
+    static const QRegularExpression form(QRegularExpression::anchoredPattern("[+-]?[0-9]+"));
+    bool fits = false;
+    const qint64 number = text.toLongLong(&fits);
+    return fits && form.match(text).hasMatch() ? std::optional(number) : std::nullopt;
+}
+
+std::optional<bool> booleanIn(const QueryItems& items)
+{
+    for (const auto& [name, value] : items) {
+        if (!isOneOf(name, {"enabled", "value", "on"}))
+            continue;
+        const auto word = value.trimmed().toLower();
+        if (isOneOf(word, {"1", "true", "yes", "on"}))
+            return true;
+        if (isOneOf(word, {"0", "false", "no", "off"}))
+            return false;
+    }
+    return std::nullopt;
+}
+
+/// The preset's identifier, and its longer spellings: "5min", "4hours", "forever".
+QStringList wordsFor(const DurationPresetInfo& info)
+{
+    const QString identifier = info.deepLinkIdentifier;
+    switch (info.preset) {
+    case DovanDurationPreset::custom: return {identifier};
+    case DovanDurationPreset::indefinite: return {identifier, "infinite", "forever"};
+    case DovanDurationPreset::oneHour: return {identifier, "1hr", "1hour"};
+    default:
+        const auto number = identifier.chopped(1);
+        if (identifier.endsWith('h'))
+            return {identifier, number + "hr", number + "hours"};
+        return {identifier, number + "min", number + "mins", number + "minutes"};
+    }
+}
+
+std::optional<int> indexIn(const QueryItems& items)
+{
+    std::optional<int> index;
+    for (const auto& [name, value] : items) {
+        const auto word = value.trimmed().toLower();
+        for (const auto& info : durationPresets) {
+            const bool isNamed = isOneOf(name, {"preset", "interval"}) && isOneOf(word, wordsFor(info));
+            if (isNamed || (name == "index" && decimalInteger(word) == intervalIndex(info.preset)))
+                index = intervalIndex(info.preset);
+        }
+    }
+    return index;
+}
+
+qint64 amountIn(const QueryItems& items, const QString& unit)
+{
+    qint64 amount = 0;
+    for (const auto& [name, value] : items) {
+        if (const auto number = decimalInteger(value); number > 0 && isOneOf(name, {unit, unit + 's'}))
+            amount = *number;
+    }
+    return amount;
+}
+
+std::optional<DeepLinkRoute> routeFor(const Command& command, const QueryItems& items)
+{
+    DeepLinkRoute route{command.action};
+    if (command.needsBoolean) {
+        route.boolValue = booleanIn(items);
+        if (!route.boolValue)
+            return std::nullopt;
+    } else if (command.action == DeepLinkAction::setDuration) {
+        route.intervalIndex = indexIn(items);
+        if (!route.intervalIndex)
+            return std::nullopt;
+        if (route.intervalIndex == customIntervalIndex) {
+            route.durationSeconds =
+                customDurationSeconds(amountIn(items, "hour"), amountIn(items, "minute"), amountIn(items, "second"));
+        }
+    }
+    return route;
+}
+
+} // namespace
+
+std::optional<DeepLinkRoute> DeepLinkManager::routeForURL(const QUrl& url)
+{
+    if (!url.isValid() || !isOneOf(url.scheme(), {"dovan", "https", "http"}))
+        return std::nullopt;
+
+    const auto token = tokenOf(url);
+    for (const auto& pane : dovanPanes) {
+        if (isOneOf(token, {pane.id, pane.deepLinkToken, QString(pane.deepLinkToken).remove('-')}))
+            return DeepLinkRoute{DeepLinkAction::openPane, pane.title};
+    }
+    for (const auto& command : commands) {
+        if (token == command.word)
+            return routeFor(command, itemsOf(url));
+    }
+    return DeepLinkRoute{DeepLinkAction::openSettings};
+}
+
+ActionSource DeepLinkManager::sourceForURL(const QUrl& url)
+{
+    const auto named = QUrlQuery(url).queryItemValue("source", QUrl::FullyDecoded);
+    for (const auto source : {ActionSource::controlCenter, ActionSource::appShortcut, ActionSource::focusFilter}) {
+        if (named == sourceName(source))
+            return source;
+    }
+    return ActionSource::deepLink;
+}
+
+} // namespace dovan

@@ -1,0 +1,17 @@
+// Reads links such as dovan://duration?preset=1h. It only reads: the router acts.
+#pragma once
+
+#include "Dovan/engine/routes/DeepLinkRoute.h"
+
+#include <QUrl>
+
+namespace dovan::DeepLinkManager {
+
+/// Nothing for another scheme than dovan, http or https, and for a command that lacks its value.
+/// An unknown word opens the settings.
+std::optional<DeepLinkRoute> routeForURL(const QUrl& url);
+
+/// The caller that the link names, among the three that may name themselves; otherwise a plain link.
+ActionSource sourceForURL(const QUrl& url);
+
+} // namespace dovan::DeepLinkManager

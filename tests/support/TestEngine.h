@@ -1,0 +1,130 @@
+// The real engine over a fake machine. Header only, for the tests that link the engine.
+#pragma once
+
+#include "Dovan/engine/DovanEngine.h"
+#include "Dovan/engine/analytics/DovanTelemetryBridge.h"
+#include "tests/support/ManualClock.h"
+
+#include <set>
+
+namespace test {
+
+struct FakeSleepInhibitor : platform::SleepInhibitor {
+    struct Hold : platform::SleepHold {
+        Hold(FakeSleepInhibitor& owner, platform::HoldKind kind)
+            : owner(owner)
+            , entry(owner.held.insert(kind))
+        {
+        }
+        ~Hold() override
+        {
+            if (owner.held.count(*entry) == 1)
+                owner.ended.append(*entry);
+            owner.held.erase(entry);
+        }
+        bool isGranted() const override { return !owner.refused.contains(*entry); }
+
+        FakeSleepInhibitor& owner;
+        std::multiset<platform::HoldKind>::iterator entry;
+    };
+
+    std::unique_ptr<platform::SleepHold> hold(platform::HoldKind kind) override
+    {
+        ++requestCount;
+        return std::make_unique<Hold>(*this, kind);
+    }
+
+    std::multiset<platform::HoldKind> held;
+    std::set<platform::HoldKind> refused;
+    /// Each time that the last hold of a kind was dropped.
+    QList<platform::HoldKind> ended;
+    int requestCount = 0;
+};
+
+struct FakePowerSource : platform::PowerSource {
+    bool isOnACPower() const override { return isPluggedIn; }
+    std::optional<bool> isLidClosed() const override { return lidClosed; }
+    bool hasActiveExternalDisplay() const override { return hasExternalDisplay; }
+
+    void plug(bool isIn)
+    {
+        isPluggedIn = isIn;
+        emit changed();
+    }
+
+    bool isPluggedIn = true;
+    std::optional<bool> lidClosed = false;
+    bool hasExternalDisplay = false;
+};
+
+struct FakeUserInput : platform::UserInput {
+    explicit FakeUserInput(platform::Clock& clock)
+        : clock(clock)
+    {
+    }
+
+    bool isAccessGranted() const override { return isGranted; }
+    std::optional<platform::Duration> idleTime() const override { return clock.uptime() - lastInput; }
+    void nudgePointer() override
+    {
+        ++nudgeCount;
+        lastInput = clock.uptime();
+    }
+
+    platform::Clock& clock;
+    bool isGranted = true;
+    platform::Duration lastInput = clock.uptime();
+    int nudgeCount = 0;
+};
+
+struct FakeNotifier : platform::Notifier {
+    void post(const platform::Notification& notification) override
+    {
+        withdraw(notification.identifier);
+        shown.append(notification);
+    }
+    void withdraw(const QString& identifier) override
+    {
+        shown.removeIf([&](const auto& notification) { return notification.identifier == identifier; });
+    }
+    void beep() override { ++beepCount; }
+    void startServer() override { ++startCount; }
+
+    QList<platform::Notification> shown;
+    int beepCount = 0;
+    int startCount = 0;
+};
+
+/// Collects the analytics signals sent while it lives, each as "name" or "name key=value key=value".
+struct RecordedSignals : QStringList {
+    dovan::DovanTelemetryBridge bridge{[this](QString line, const dovan::SignalParameters& parameters) {
+        for (const auto& [key, value] : parameters.asKeyValueRange())
+            line += ' ' + key + '=' + value;
+        append(line);
+    }};
+};
+
+/// Started as at launch, with nothing stored and without an executor.
+struct TestEngine {
+    TestEngine()
+    {
+        engine.preferences.registerDefaults();
+        engine.deepAwake.start();
+        engine.charger.startMonitoring();
+    }
+
+    ManualClock clock;
+    platform::PreferenceStore defaults;
+    platform::NotificationCenter center;
+    dovan::DovanControlSharedState controls;
+    FakeSleepInhibitor inhibitor;
+    FakePowerSource power;
+    FakeUserInput input{clock};
+    FakeNotifier notifier;
+    bool isScreenLocked = false;
+    RecordedSignals sentSignals;
+    dovan::DovanEngine engine{
+        {clock, defaults, center, controls, inhibitor, power, input, notifier, [this] { return isScreenLocked; }}};
+};
+
+} // namespace test
