@@ -1,0 +1,40 @@
+#include "Platform/login/PasswordChecker.h"
+
+#include "Platform/events/Background.h"
+#include "Platform/loading/Module.h"
+#include "Platform/login/Authenticator.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+class PamPasswordChecker final : public PasswordChecker {
+public:
+    QCoro::Task<bool> accepts(std::shared_ptr<const SecretBytes> password) override
+    {
+        auto check = [userName = currentUserName().toLocal8Bit(), password] {
+            const auto authenticator = loadModule<Authenticator>("pam");
+            return authenticator && authenticator->authenticate(userName, password->view());
+        };
+        const auto answer = runInBackground(*QThreadPool::globalInstance(), std::move(check));
+        co_return co_await answer;
+    }
+};
+
+} // namespace
+
+QString currentUserName()
+{
+    const passwd* user = getpwuid(getuid());
+    return user ? QString::fromLocal8Bit(user->pw_name) : QString::number(getuid());
+}
+
+PasswordChecker& PasswordChecker::system()
+{
+    static PamPasswordChecker checker;
+    return checker;
+}
+
+} // namespace platform
