@@ -10,7 +10,7 @@ namespace {
 Q_LOGGING_CATEGORY(logFiles, "dovan.files")
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& contents)
+bool writeFileAtomically(const QString& path, const QByteArray& contents, QString* reason)
 {
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);
@@ -18,6 +18,8 @@ bool writeFileAtomically(const QString& path, const QByteArray& contents)
         && file.write(contents) == contents.size() && file.commit();
     if (!written)
         qCWarning(logFiles) << "Cannot write" << path << file.errorString();
+    if (!written && reason)
+        *reason = file.errorString();
     return written;
 }
 

@@ -1,0 +1,112 @@
+#include "DovanArcadeCore/emulator/ArcadeCoreBridge.h"
+
+#include "Platform/loading/Module.h"
+
+#include <QCryptographicHash>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace dovan {
+namespace {
+
+constexpr std::size_t cartridgeHeaderEnd = 0x150;
+constexpr std::size_t maximumSampleFrames = 2048;
+constexpr std::uint32_t opaque = 0xFF000000;
+
+/// The emulator trusts most of a state, and one flipped bit can stall it, so each ends with a digest.
+constexpr std::size_t digestSize = 32;
+
+QByteArray digestOf(const std::uint8_t* state, std::size_t length)
+{
+    return QCryptographicHash::hash(QByteArrayView(state, qsizetype(length)), QCryptographicHash::Sha256);
+}
+
+} // namespace
+
+struct ArcadeCoreContext {
+    std::array<std::uint32_t, console::screenWidth * console::screenHeight> pixels{};
+    std::array<std::int16_t, maximumSampleFrames * console::channels> samples{};
+    std::uint64_t sampleCount = 0;
+    std::unique_ptr<Emulator> core;
+};
+
+ArcadeCoreContext* arcade_core_create(const std::uint8_t* cartridge, std::size_t length)
+{
+    if (!cartridge || length < cartridgeHeaderEnd)
+        return nullptr;
+    auto context = std::make_unique<ArcadeCoreContext>();
+    context->core = platform::loadModule<Emulator>("emulator");
+    return context->core && context->core->start({cartridge, length}, context->pixels) ? context.release() : nullptr;
+}
+
+void arcade_core_destroy(ArcadeCoreContext* context)
+{
+    delete context;
+}
+
+std::uint64_t arcade_core_run_frame(ArcadeCoreContext* context, std::uint8_t keyMask)
+{
+    const auto duration = context->core->runFrame(keyMask);
+    context->sampleCount = context->core->takeSamples(context->samples);
+    for (std::uint32_t& pixel : context->pixels)
+        pixel |= opaque;
+    return duration.count();
+}
+
+const std::uint8_t* arcade_core_pixels(const ArcadeCoreContext* context)
+{
+    return reinterpret_cast<const std::uint8_t*>(context->pixels.data());
+}
+
+const std::int16_t* arcade_core_samples(const ArcadeCoreContext* context)
+{
+    return context->samples.data();
+}
+
+std::uint64_t arcade_core_sample_count(const ArcadeCoreContext* context)
+{
+    return context->sampleCount;
+}
+
+std::size_t arcade_core_save_state_size(const ArcadeCoreContext* context)
+{
+    return context->core->stateSize() + digestSize;
+}
+
+void arcade_core_save_state(ArcadeCoreContext* context, std::uint8_t* buffer)
+{
+    const std::size_t size = context->core->stateSize();
+    context->core->saveState(buffer);
+    std::memcpy(buffer + size, digestOf(buffer, size).constData(), digestSize);
+}
+
+bool arcade_core_load_state(ArcadeCoreContext* context, const std::uint8_t* state, std::size_t length)
+{
+    const std::size_t size = context->core->stateSize();
+    return length == size + digestSize && std::memcmp(state + size, digestOf(state, size).constData(), digestSize) == 0
+        && context->core->loadState(state);
+}
+
+std::int64_t arcade_core_battery_size(const ArcadeCoreContext* context)
+{
+    return std::ssize(context->core->battery());
+}
+
+bool arcade_core_save_battery(ArcadeCoreContext* context, std::uint8_t* buffer, std::size_t length)
+{
+    const auto memory = context->core->battery();
+    if (length < memory.size())
+        return false;
+    std::copy(memory.begin(), memory.end(), buffer);
+    return true;
+}
+
+void arcade_core_load_battery(ArcadeCoreContext* context, const std::uint8_t* battery, std::size_t length)
+{
+    const auto memory = context->core->battery();
+    std::copy_n(battery, std::min(length, memory.size()), memory.begin());
+}
+
+} // namespace dovan
