@@ -1,0 +1,20 @@
+#include "Platform/appearance/Compositor.h"
+
+#include "Platform/x11/X11Display.h"
+
+#include <QByteArray>
+
+#include <X11/Xlib.h>
+
+namespace platform {
+
+bool isCompositing()
+{
+    Display* display = x11Display();
+    if (!display)
+        return true;
+    const QByteArray selection = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(display));
+    return XGetSelectionOwner(display, XInternAtom(display, selection.constData(), False)) != None;
+}
+
+} // namespace platform

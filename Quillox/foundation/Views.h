@@ -1,0 +1,23 @@
+// Everything that an ordinary view is assembled from. docs/toolkit.md shows how.
+#pragma once
+
+#include "Quillox/foundation/controls/Accessibility.h"
+#include "Quillox/foundation/controls/Button.h"
+#include "Quillox/foundation/controls/Card.h"
+#include "Quillox/foundation/controls/CardButton.h"
+#include "Quillox/foundation/controls/GroupedSection.h"
+#include "Quillox/foundation/controls/IconView.h"
+#include "Quillox/foundation/controls/Label.h"
+#include "Quillox/foundation/controls/Progress.h"
+#include "Quillox/foundation/controls/ScrollView.h"
+#include "Quillox/foundation/controls/SegmentedPicker.h"
+#include "Quillox/foundation/controls/Stepper.h"
+#include "Quillox/foundation/controls/Text.h"
+#include "Quillox/foundation/controls/TextField.h"
+#include "Quillox/foundation/controls/Toggle.h"
+#include "Quillox/foundation/design/Motion.h"
+#include "Quillox/foundation/design/QuilloxDesignTokens.h"
+#include "Quillox/foundation/design/Theme.h"
+#include "Quillox/foundation/layout/Layout.h"
+#include "Quillox/foundation/text/QuilloxResources.h"
+#include "Quillox/foundation/typography/Typography.h"

@@ -1,0 +1,63 @@
+#include "Quillox/foundation/controls/ScrollView.h"
+
+#include "Quillox/foundation/design/Theme.h"
+
+#include <QEvent>
+
+namespace quillox {
+
+ScrollView::ScrollView(QWidget* content, Qt::Orientation orientation)
+    : m_orientation(orientation)
+{
+    Theme::shared();
+    setFrameShape(NoFrame);
+    setWidgetResizable(true);
+    setFocusPolicy(Qt::TabFocus);
+    if (orientation == Qt::Vertical) {
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    } else {
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    setWidget(content);
+    content->setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+}
+
+ScrollView::ScrollView(const Stack& content, Qt::Orientation orientation)
+    : ScrollView(content.toWidget(), orientation)
+{
+}
+
+QSize ScrollView::sizeHint() const
+{
+    return widget() ? widget()->sizeHint().expandedTo(widget()->minimumSize()) : QSize();
+}
+
+QSize ScrollView::minimumSizeHint() const
+{
+    return {0, 0};
+}
+
+bool ScrollView::hasHeightForWidth() const
+{
+    return m_orientation == Qt::Vertical && widget() && widget()->hasHeightForWidth();
+}
+
+int ScrollView::heightForWidth(int width) const
+{
+    return hasHeightForWidth() ? widget()->heightForWidth(width) : -1;
+}
+
+bool ScrollView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+        // Left alone, the scroll area would squeeze a row to its least width rather than scroll it.
+        if (m_orientation == Qt::Horizontal)
+            widget()->setMinimumWidth(widget()->layout() ? widget()->layout()->sizeHint().width() : 0);
+        updateGeometry();
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+} // namespace quillox

@@ -1,0 +1,14 @@
+#include "Quillox/foundation/controls/TextField.h"
+
+#include "Quillox/foundation/typography/Typography.h"
+
+namespace quillox {
+
+TextField::TextField(const QString& title)
+{
+    appTypography(this, TextStyle::body);
+    setPlaceholderText(title);
+    setAccessibleName(title);
+}
+
+} // namespace quillox

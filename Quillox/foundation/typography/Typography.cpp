@@ -1,0 +1,114 @@
+#include "Quillox/foundation/typography/Typography.h"
+
+#include "Platform/preferences/PreferenceStore.h"
+#include "Quillox/foundation/design/Theme.h"
+#include "Quillox/foundation/typography/AppFontRegistrar.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QWidget>
+
+namespace quillox {
+namespace {
+
+/// OpenDyslexic is drawn much larger and wider than other faces of the same size. These are shares of that size.
+constexpr qreal openDyslexicScale = 0.9;
+constexpr qreal openDyslexicTracking = -0.03;
+constexpr qreal openDyslexicWordSpacing = -0.22;
+
+/// The desktop's font. Where it names none, Qt would fall back on a very wide one.
+QStringList systemFamilies()
+{
+    static const QString desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    static const bool isGeneric = QStringList{"", "Sans", "Sans Serif", "DejaVu Sans", "Helvetica"}.contains(desktop);
+    return isGeneric ? QStringList{"Inter", desktop} : QStringList{desktop};
+}
+
+QStringList familiesFor(TextStyle::Design design)
+{
+    switch (design) {
+    case TextStyle::Design::serif: return {"serif"};
+    case TextStyle::Design::monospaced: return {"monospace"};
+    case TextStyle::Design::rounded:
+    case TextStyle::Design::standard: break;
+    }
+    return systemFamilies();
+}
+
+/// Keeps its parent's font in step with the theme.
+class FontBinding : public QObject {
+public:
+    static constexpr auto name = "typography";
+
+    FontBinding(QWidget* widget, const TextStyle& style, std::optional<AppTypographyFont> family)
+        : QObject(widget)
+    {
+        setObjectName(name);
+        const auto apply = [=] { widget->setFont(Typography::shared().font(style, family)); };
+        connect(&Theme::shared(), &Theme::changed, this, apply);
+        apply();
+    }
+};
+
+} // namespace
+
+Typography& Typography::shared()
+{
+    static auto* typography = new Typography;
+    return *typography;
+}
+
+Typography::Typography()
+    : QObject(qApp)
+{
+}
+
+void Typography::follow(platform::PreferenceStore& preferences, const QString& storageKey)
+{
+    const auto adopt = [this, &preferences, storageKey](const QString& changedKey) {
+        if (changedKey != storageKey)
+            return;
+        const AppTypographyFont stored = typographyFontFromRawValue(preferences.text(storageKey));
+        if (std::exchange(m_family, stored) != stored)
+            emit familyChanged();
+    };
+    disconnect(m_following);
+    m_following = connect(&preferences, &platform::PreferenceStore::changed, this, adopt);
+    adopt(storageKey);
+}
+
+QFont Typography::font(const TextStyle& style, std::optional<AppTypographyFont> family) const
+{
+    const AppTypographyFont chosen = family.value_or(m_family);
+    QStringList families = familiesFor(style.design);
+    if (const QString bundled = AppFontRegistrar::familyName(chosen); !bundled.isEmpty())
+        families.prepend(bundled);
+
+    QFont font(families);
+    const qreal size = style.baseSize * Theme::shared().appearance().textScale;
+    const bool isOpenDyslexic = chosen == AppTypographyFont::openDyslexic;
+    font.setPixelSize(std::max(1, qRound(isOpenDyslexic ? size * openDyslexicScale : size)));
+    // Set for every family, or a widget would inherit them from a parent in OpenDyslexic.
+    font.setLetterSpacing(QFont::AbsoluteSpacing, isOpenDyslexic ? size * openDyslexicTracking : 0);
+    font.setWordSpacing(isOpenDyslexic ? size * openDyslexicWordSpacing : 0);
+    // Its only other weight is so heavy that Qt would choose the regular one for a semibold text.
+    font.setWeight(isOpenDyslexic && style.weight >= QFont::DemiBold ? QFont::ExtraBold : style.weight);
+    font.setItalic(style.isItalic);
+    // Texts then measure the same at every screen scale, and have no colour fringes on translucent windows.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return font;
+}
+
+void appTypographyProvider(const QString& storageKey)
+{
+    Typography::shared().follow(platform::PreferenceStore::standard(), storageKey);
+}
+
+void appTypography(QWidget* widget, const TextStyle& style, std::optional<AppTypographyFont> family)
+{
+    delete widget->findChild<QObject*>(FontBinding::name, Qt::FindDirectChildrenOnly);
+    new FontBinding(widget, style, family);
+}
+
+} // namespace quillox

@@ -1,0 +1,52 @@
+// The font family that the user chose, and the fonts that follow from it.
+#pragma once
+
+#include "Quillox/foundation/typography/AppTypographyFont.h"
+#include "Quillox/foundation/typography/TextStyle.h"
+
+#include <QObject>
+
+class QWidget;
+
+namespace platform {
+class PreferenceStore;
+}
+
+namespace quillox {
+
+struct AppTypographyConfiguration {
+    /// The preference that holds the raw value of the user's AppTypographyFont.
+    QString storageKey;
+};
+
+/// One choice holds for the whole program, so that menus and tool tips follow it too.
+class Typography : public QObject {
+    Q_OBJECT
+
+public:
+    static Typography& shared();
+
+    /// From now on the family is the one stored under that key. No font is loaded until a view needs it.
+    void follow(platform::PreferenceStore& preferences, const QString& storageKey);
+
+    AppTypographyFont family() const { return m_family; }
+    /// In the user's family, unless another is given.
+    QFont font(const TextStyle& style, std::optional<AppTypographyFont> family = {}) const;
+
+signals:
+    void familyChanged();
+
+private:
+    Typography();
+
+    AppTypographyFont m_family = AppTypographyFont::system;
+    QMetaObject::Connection m_following;
+};
+
+/// Makes every view follow the choice stored under that key of the standard preferences. Once, at launch, is enough.
+void appTypographyProvider(const QString& storageKey);
+
+/// Gives a widget the style's font, now and whenever the user's family or text size changes.
+void appTypography(QWidget* widget, const TextStyle& style, std::optional<AppTypographyFont> family = {});
+
+} // namespace quillox

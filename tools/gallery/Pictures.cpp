@@ -1,0 +1,59 @@
+#include "tools/gallery/Pictures.h"
+
+#include "Quillox/foundation/design/Color.h"
+#include "Quillox/foundation/design/Theme.h"
+#include "tools/gallery/Pages.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QTextStream>
+#include <QTimer>
+
+namespace gallery {
+namespace {
+
+/// Long enough for layouts to settle and for local pictures to load.
+constexpr std::chrono::milliseconds settlingTime{60};
+
+void settle()
+{
+    QEventLoop loop;
+    QTimer::singleShot(settlingTime, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool savePicture(QWidget& page, int scale, const QString& path)
+{
+    QImage picture(page.size() * scale, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(quillox::Color::window.resolved());
+    const QImage blank = picture;
+    page.render(&picture, {}, {}, QWidget::DrawChildren);
+    if (picture == blank || !picture.save(path)) {
+        qWarning("%s is blank or cannot be written", qPrintable(path));
+        return false;
+    }
+    QTextStream(stdout) << path << '\n';
+    return true;
+}
+
+} // namespace
+
+bool savePictures(const QString& pageName, const PictureOptions& options)
+{
+    bool succeeded = QDir().mkpath(options.folder);
+    for (const QString& scheme : options.schemes) {
+        auto& theme = quillox::Theme::shared();
+        theme.setOverride(platform::applyOverrides(theme.appearance(), scheme + ",reduce-motion"));
+        const std::unique_ptr<QWidget> page(makePage(allPages().at(pageName)));
+        page->show();
+        settle();
+        for (const int scale : options.scales) {
+            const QString suffix = scale == 1 ? QString() : QString("@%1x").arg(scale);
+            succeeded &= savePicture(*page, scale, options.folder + '/' + pageName + '-' + scheme + suffix + ".png");
+        }
+    }
+    return succeeded;
+}
+
+} // namespace gallery
