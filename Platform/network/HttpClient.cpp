@@ -28,9 +28,10 @@ QNetworkRequest networkRequest(const HttpRequest& request)
     QNetworkRequest result(request.url);
     for (const auto& [name, value] : request.headers.asKeyValueRange())
         result.setRawHeader(name, value);
+    const auto redirects = result.hasRawHeader("Authorization") ? QNetworkRequest::SameOriginRedirectPolicy
+                                                                : QNetworkRequest::NoLessSafeRedirectPolicy;
     result.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                        result.hasRawHeader("Authorization") ? QNetworkRequest::SameOriginRedirectPolicy
-                                                             : QNetworkRequest::NoLessSafeRedirectPolicy);
+                        request.followsRedirects ? redirects : QNetworkRequest::ManualRedirectPolicy);
     result.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     return result;
 }

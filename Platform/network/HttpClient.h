@@ -25,6 +25,8 @@ struct HttpRequest {
     /// For the whole exchange.
     std::chrono::milliseconds timeout = std::chrono::seconds(30);
     qint64 maximumResponseSize = 4 * 1024 * 1024;
+    /// When off, a redirect is answered like any other status.
+    bool followsRedirects = true;
 };
 
 struct HttpResponse {

@@ -50,7 +50,10 @@ TEST_F(SecretStoreOnDesktop, AnnouncesAnotherProgramsChange)
 
     EXPECT_TRUE(eventually([&] { return !changes.isEmpty(); }));
     EXPECT_EQ(read().value.toByteArray(), "theirs");
+
+    changes.clear();
     EXPECT_TRUE(write("ours"));
+    EXPECT_TRUE(eventually([&] { return !changes.isEmpty(); }));
     EXPECT_EQ(run("secret-tool", {"lookup", "service", item.service, "account", item.account}).output, "ours");
 }
 

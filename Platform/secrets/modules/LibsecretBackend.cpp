@@ -9,6 +9,8 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -69,16 +71,22 @@ public:
 
     bool write(const SecretName& item, const QString& label, const SecretBytes& value) override
     {
-        return withService([&] { return store(item, label, value); });
+        // Creating anew rather than setting the secret, because only that is announced to other programs.
+        return withService([&] {
+            auto earlier = find(item);
+            const auto path = earlier ? create(item, label, value) : QByteArray();
+            if (path.isEmpty())
+                return false;
+            std::erase(*earlier, path);
+            return removeAll(*earlier);
+        });
     }
 
     bool remove(const SecretName& item) override
     {
         return withService([&] {
             const auto paths = find(item);
-            return paths && std::all_of(paths->begin(), paths->end(), [this](const QByteArray& path) {
-                       return secret_service_delete_item_dbus_path_sync(m_service, path, m_cancellable, nullptr);
-                   });
+            return paths && removeAll(*paths);
         });
     }
 
@@ -165,19 +173,11 @@ private:
         return {SecretLookup::Status::found, SecretBytes(QByteArrayView(bytes, qsizetype(length)))};
     }
 
-    bool store(const SecretName& item, const QString& label, const SecretBytes& bytes)
+    /// The new item's path, or nothing.
+    QByteArray create(const SecretName& item, const QString& label, const SecretBytes& bytes)
     {
         g_autoptr(SecretValue) value =
             secret_value_new(bytes.isEmpty() ? "" : bytes.view().data(), bytes.view().size(), "text/plain");
-        const auto paths = find(item);
-        if (!paths)
-            return false;
-        if (!paths->empty()) {
-            g_autoptr(SecretItem) existing =
-                secret_item_new_for_dbus_path_sync(m_service, paths->front(), SECRET_ITEM_NONE, m_cancellable, nullptr);
-            return existing && secret_item_set_secret_sync(existing, value, m_cancellable, nullptr);
-        }
-
         g_autoptr(GHashTable) properties =
             g_hash_table_new_full(g_str_hash, g_str_equal, nullptr, reinterpret_cast<GDestroyNotify>(g_variant_unref));
         const auto add = [&](const char* name, GVariant* property) {
@@ -190,7 +190,14 @@ private:
         g_autofree gchar* path =
             secret_service_create_item_dbus_path_sync(m_service, "/org/freedesktop/secrets/aliases/default", properties,
                                                       value, SECRET_ITEM_CREATE_REPLACE, m_cancellable, nullptr);
-        return path != nullptr;
+        return path;
+    }
+
+    bool removeAll(const std::vector<QByteArray>& paths)
+    {
+        return std::all_of(paths.begin(), paths.end(), [this](const QByteArray& path) {
+            return secret_service_delete_item_dbus_path_sync(m_service, path, m_cancellable, nullptr);
+        });
     }
 
     /// Where libsecret hears of the daemon coming and going. It is run before each operation.
