@@ -1,0 +1,158 @@
+#include "Dovan/shell/AppDelegate.h"
+
+#include "Dovan/engine/routes/DeepLinkManager.h"
+#include "Dovan/shell/SettingObservers.h"
+#include "Dovan/shell/ShellLog.h"
+#include "Dovan/shell/intents/IntentMethods.h"
+#include "Dovan/views/WindowAnchor.h"
+#include "Platform/resources/Resources.h"
+#include "Platform/session/Session.h"
+
+#include <QApplication>
+
+namespace dovan {
+namespace {
+
+/// How long quitting waits for last messages to leave.
+constexpr std::chrono::seconds farewellLimit(2);
+
+EngineServices desktopServices(DovanControlSharedState& controls)
+{
+    return {.clock = platform::Clock::system(),
+            .defaults = platform::PreferenceStore::standard(),
+            .center = platform::NotificationCenter::shared(),
+            .controls = controls,
+            .inhibitor = platform::SleepInhibitor::system(),
+            .power = platform::PowerSource::system(),
+            .input = platform::UserInput::system(),
+            .notifier = platform::Notifier::system(),
+            .isScreenLocked = [&session = platform::Session::system()] { return session.lockState() == true; }};
+}
+
+void describeApplication()
+{
+    const auto& info = platform::BuildInfo::shared();
+    QApplication::setApplicationName(info.name());
+    QApplication::setApplicationVersion(info.version());
+    QApplication::setDesktopFileName(info.bundleIdentifier());
+    QApplication::setWindowIcon(QIcon(platform::resourcePath("dovan.svg")));
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+} // namespace
+
+AppDelegate::AppDelegate(platform::InstanceService& instance)
+    : m_instance(instance)
+    , m_controls(DovanControlSharedState::standardPath())
+    , m_engine(desktopServices(m_controls))
+    , m_statusItemController(m_engine, m_statusItem)
+    , m_executor(m_engine, [this] { return m_statusItemController.currentStatusImage(); })
+{
+}
+
+AppDelegate::~AppDelegate() = default;
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    describeApplication();
+    migrateOnboardingState(m_defaults);
+    m_engine.preferences.registerDefaults();
+    m_analytics = configureAnalytics(platform::BuildInfo::shared(), m_clock, m_http);
+    registerSettingObservers(m_engine, m_executor, m_statusItemController);
+    m_engine.deepAwake.start();
+    m_engine.actions.setExecutor(&m_executor);
+    serveOutsideRequests();
+    seedControlState();
+
+    connectStatusItem();
+    m_statusItemController.setUseCustomIcon(m_defaults.boolean(keys::useCustom));
+    m_shortcutBinder.emplace(m_defaults, keys::toggleDovanShortcut, [this] {
+        m_engine.actions.execute({DeepLinkAction::toggle}, ActionSource::globalShortcut);
+    });
+
+    if (m_defaults.boolean(keys::launchActivate))
+        m_engine.actions.execute({DeepLinkAction::activate}, ActionSource::launchPreference);
+    m_engine.charger.startMonitoring();
+}
+
+void AppDelegate::openURLs(const QList<QUrl>& urls)
+{
+    for (const auto& url : urls) {
+        if (const auto route = DeepLinkManager::routeForURL(url))
+            m_engine.actions.execute(*route, DeepLinkManager::sourceForURL(url));
+    }
+}
+
+void AppDelegate::terminate()
+{
+    if (m_exitDeadline.isActive() || !m_engine.awake.prepareForTermination())
+        return;
+    stopServices();
+    m_exitDeadline = m_clock.after(farewellLimit, [] { QApplication::exit(); });
+    sendLastMessagesAndExit();
+}
+
+QCoro::Task<> AppDelegate::sendLastMessagesAndExit()
+{
+    if (m_analytics)
+        co_await m_analytics->flush();
+    QApplication::exit();
+}
+
+void AppDelegate::applicationWillTerminate()
+{
+    if (!m_engine.awake.prepareForTermination())
+        qCWarning(logShell, "[Dovan] Could not prove clamshell cleanup before forced termination.");
+    stopServices();
+    qCInfo(logShell, "Quiting dovan...");
+}
+
+void AppDelegate::seedControlState()
+{
+    connect(&m_controls, &DovanControlSharedState::reloadRequested, this,
+            [this](const QString& kind) { m_instance.announceControlReload(kind); });
+
+    auto& power = m_engine.services.power;
+    const auto publishLid = [this, &power] { m_controls.setClosedLidAvailable(power.isLidClosed().has_value()); };
+    connect(&power, &platform::PowerSource::changed, this, publishLid);
+
+    m_controls.setAwakeActive(false);
+    m_controls.setRemainingStatus(inactiveRemainingStatus);
+    m_controls.setDeepAwakeEnabled(m_defaults.boolean(keys::deepAwakeEnabled));
+    publishLid();
+    m_controls.setClosedLidEnabled(m_defaults.boolean(keys::keepAwakeWithClosedLid));
+    m_controls.setSelectedDurationPreset(durationPresetIdentifier(m_defaults.integer(keys::activeInterval)));
+    for (const auto kind : {ControlKind::awake, ControlKind::closedLid, ControlKind::deepAwake, ControlKind::charger})
+        m_controls.reload(kind);
+}
+
+void AppDelegate::connectStatusItem()
+{
+    setStatusItemAnchorButton(&m_statusItem, [this] { return m_statusItem.geometry(); });
+    connect(&m_statusItemController, &DovanStatusItemController::primaryActionRequested, this,
+            [this] { m_executor.toggleAwake(ActionSource::statusItem); });
+    connect(&m_executor, &DovanActionExecutor::quitRequested, this, &AppDelegate::terminate);
+}
+
+void AppDelegate::serveOutsideRequests()
+{
+    const auto performIntent = [this](const DovanIntent& intent) {
+        // The executor is in place before the first request is served, so no intent needs its link.
+        return perform(intent, m_engine.actions, [](const QUrl&) { return false; });
+    };
+    const auto performAction = [performIntent](const QString& name) {
+        const auto intent = plainIntentNamed(name);
+        return intent && !performIntent(*intent).error;
+    };
+    m_instance.serve({.reopen = [this] { m_executor.dovanOpenSettings({}); },
+                      .open = std::bind_front(&AppDelegate::openURLs, this),
+                      .performAction = performAction},
+                     intentMethods(performIntent));
+}
+
+void AppDelegate::stopServices()
+{
+    m_shortcutBinder.reset();
+}
+
+} // namespace dovan

@@ -1,0 +1,49 @@
+// The running application: makes every part, starts them in order, routes outside requests, and stops them again.
+#pragma once
+
+#include "Dovan/engine/analytics/AnalyticsClient.h"
+#include "Dovan/shell/DovanActionExecutor.h"
+#include "Dovan/shell/statusitem/DovanStatusItemController.h"
+#include "Platform/input/ShortcutBinder.h"
+#include "Platform/instance/InstanceService.h"
+
+namespace dovan {
+
+class AppDelegate : public QObject {
+    Q_OBJECT
+
+public:
+    explicit AppDelegate(platform::InstanceService& instance);
+    ~AppDelegate() override;
+
+    void applicationDidFinishLaunching();
+    void openURLs(const QList<QUrl>& urls);
+
+    /// Lets the machine go, gives last messages a moment to leave, and ends the event loop.
+    void terminate();
+    /// After the event loop, however it ended.
+    void applicationWillTerminate();
+
+private:
+    void seedControlState();
+    void connectStatusItem();
+    void serveOutsideRequests();
+    /// Safe to run twice.
+    void stopServices();
+    QCoro::Task<> sendLastMessagesAndExit();
+
+    platform::InstanceService& m_instance;
+    platform::Clock& m_clock = platform::Clock::system();
+    platform::PreferenceStore& m_defaults = platform::PreferenceStore::standard();
+    platform::HttpClient m_http;
+    std::unique_ptr<AnalyticsClient> m_analytics;
+    DovanControlSharedState m_controls;
+    DovanEngine m_engine;
+    platform::StatusItem m_statusItem;
+    DovanStatusItemController m_statusItemController;
+    DovanActionExecutor m_executor;
+    std::optional<platform::ShortcutBinder> m_shortcutBinder;
+    platform::Timer m_exitDeadline;
+};
+
+} // namespace dovan

@@ -1,0 +1,178 @@
+#include "Dovan/shell/commands/CommandLine.h"
+
+#include "Dovan/shell/intents/DovanAppShortcuts.h"
+#include "Dovan/shell/intents/IntentMethods.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace dovan {
+namespace {
+
+QString paneChoices()
+{
+    QStringList names;
+    for (const auto& pane : dovanPanes)
+        names.append(pane.id);
+    return names.join(", ");
+}
+
+QString presetChoices()
+{
+    QStringList names;
+    for (const auto& info : durationPresets)
+        names.append(info.deepLinkIdentifier);
+    return names.join(", ");
+}
+
+bool looksLikeLink(const QString& argument)
+{
+    static const QRegularExpression scheme("^[A-Za-z][A-Za-z0-9+.-]*:");
+    return scheme.match(argument).hasMatch();
+}
+
+UsageError unexpected(const QString& argument)
+{
+    return {QObject::tr("Unexpected argument '%1'.").arg(argument)};
+}
+
+/// Reads the arguments of a command that takes --hours, --minutes and --seconds besides its own options.
+class DurationParser : public QCommandLineParser {
+public:
+    explicit DurationParser(const QList<QCommandLineOption>& ownOptions = {})
+    {
+        addOptions(ownOptions);
+        for (const auto& unit : units)
+            addOption({unit.first, {}, "N"});
+    }
+
+    std::optional<UsageError> read(const QStringList& arguments, qsizetype positionalCount)
+    {
+        if (!parse(arguments))
+            return UsageError{errorText()};
+        if (positionalArguments().size() > positionalCount)
+            return unexpected(positionalArguments()[positionalCount]);
+        for (const auto& [name, amount] : units) {
+            bool isNumber = !isSet(name);
+            if (!isNumber)
+                duration.*amount = value(name).toLongLong(&isNumber);
+            if (!isNumber)
+                return UsageError{QObject::tr("--%1 takes a whole number, not '%2'.").arg(name, value(name))};
+        }
+        return std::nullopt;
+    }
+
+    std::optional<UsageError> readPreset(const QString& name)
+    {
+        const auto preset = presetNamed(name);
+        if (!preset)
+            return UsageError{QObject::tr("The preset must be one of: %1.").arg(presetChoices())};
+        duration.preset = *preset;
+        return std::nullopt;
+    }
+
+    DovanSetDurationIntent duration;
+
+private:
+    static constexpr std::array units{std::pair{"hours", &DovanSetDurationIntent::hours},
+                                      std::pair{"minutes", &DovanSetDurationIntent::minutes},
+                                      std::pair{"seconds", &DovanSetDurationIntent::seconds}};
+};
+
+Command parseOpenPane(const QStringList& arguments)
+{
+    if (arguments.size() > 2)
+        return unexpected(arguments[2]);
+    if (const auto pane = paneWithID(arguments.value(1)))
+        return DovanOpenPaneIntent{*pane};
+    return UsageError{QObject::tr("The pane must be one of: %1.").arg(paneChoices())};
+}
+
+Command parseSetDuration(const QStringList& arguments)
+{
+    DurationParser parser;
+    auto error = parser.read(arguments, 1);
+    if (!error)
+        error = parser.readPreset(parser.positionalArguments().value(0));
+    return error ? Command(*error) : parser.duration;
+}
+
+Command parseFocusFilter(const QStringList& arguments)
+{
+    const QCommandLineOption activate("activate");
+    const QCommandLineOption noDeactivate("no-deactivate");
+    const QCommandLineOption preset("preset", {}, "PRESET");
+    DurationParser parser({activate, noDeactivate, preset});
+    auto error = parser.read(arguments, 0);
+    if (!error && parser.isSet(preset))
+        error = parser.readPreset(parser.value(preset));
+    if (error)
+        return *error;
+    return DovanFocusFilterIntent{parser.isSet(activate), !parser.isSet(noDeactivate), parser.duration};
+}
+
+std::optional<Command> commandWithoutArguments(const QString& name)
+{
+    if (name == "--version")
+        return VersionCommand();
+    if (name == serviceOption)
+        return LaunchCommand{.isService = true};
+    if (const auto intent = plainIntentNamed(name))
+        return *intent;
+    return std::nullopt;
+}
+
+} // namespace
+
+Command parseCommandLine(const QStringList& arguments)
+{
+    if (arguments.contains("--help") || arguments.contains("-h"))
+        return HelpCommand();
+    if (std::ranges::all_of(arguments, looksLikeLink))
+        return LaunchCommand{arguments};
+
+    const auto& name = arguments.first();
+    if (const auto command = commandWithoutArguments(name))
+        return arguments.size() == 1 ? *command : unexpected(arguments[1]);
+    if (name == "open-pane")
+        return parseOpenPane(arguments);
+    if (name == "set-duration")
+        return parseSetDuration(arguments);
+    if (name == "focus-filter")
+        return parseFocusFilter(arguments);
+    return UsageError{
+        QObject::tr("'%1' is neither a command nor a link.").arg(*std::ranges::find_if_not(arguments, looksLikeLink))};
+}
+
+QString helpText()
+{
+    constexpr int commandWidth = 30;
+    QString shortcuts;
+    for (const auto& shortcut : dovanAppShortcuts()) {
+        const QString usage = "  " + shortcut.command + ' ' + shortcut.parameters;
+        shortcuts +=
+            usage.leftJustified(commandWidth) + shortcut.shortTitle + ": " + shortcut.phrases.join("; ") + '\n';
+    }
+    return QObject::tr(R"(Dovan keeps the computer awake.
+
+Usage:
+  dovan                       start Dovan, or show the settings of the one that runs
+  dovan URL...                follow links such as dovan://activate
+  dovan COMMAND
+  dovan --help | --version
+
+Commands:
+%1  focus-filter [--activate] [--no-deactivate] [--preset PRESET] [TIME]
+                              Dovan Focus Filter: run it with --activate when a focus mode
+                              begins, and without when it ends
+
+PANE    %2
+PRESET  %3
+TIME    [--hours N] [--minutes N] [--seconds N], for the custom preset
+)")
+        .arg(shortcuts, paneChoices(), presetChoices());
+}
+
+} // namespace dovan

@@ -1,0 +1,13 @@
+// Carries a command out, in this process or by turning to the running Dovan.
+#pragma once
+
+#include "Dovan/shell/commands/CommandLine.h"
+
+namespace dovan {
+
+enum class ExitStatus { success, failure, badUsage };
+
+/// Makes the application object that the command needs, so none may exist yet. Only launching opens the display.
+ExitStatus runCommand(const Command& command, char** argv);
+
+} // namespace dovan

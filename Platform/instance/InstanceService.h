@@ -1,0 +1,54 @@
+// Makes this process the session's one Dovan, and serves what other processes ask of it.
+#pragma once
+
+#include <QUrl>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+class InstanceService {
+public:
+    enum class Claim { won, lost, noBus };
+
+    struct Answer {
+        QString text;
+        /// The text then says what was wrong with the arguments.
+        bool isError = false;
+    };
+
+    struct Method {
+        QString name;
+        /// Each a bus type and a name, such as {"s", "pane"}.
+        QList<std::pair<QString, QString>> parameters;
+        std::function<Answer(const QVariantList&)> handler;
+    };
+
+    /// What launchers ask of any application.
+    struct Handlers {
+        std::function<void()> reopen;
+        std::function<void(const QList<QUrl>&)> open;
+        /// An action of the desktop entry. Answers whether there is one of that name.
+        std::function<bool(const QString&)> performAction;
+    };
+
+    InstanceService();
+    /// Gives the name up, after everything that Dovan has sent on the bus has gone out.
+    ~InstanceService();
+
+    /// Requests wait for the event loop, so whatever is served before it runs misses none.
+    Claim claim();
+    void serve(Handlers handlers, QList<Method> methods);
+
+    /// Sends the signal ReloadControl.
+    void announceControlReload(const QString& kind);
+
+private:
+    class Object;
+
+    std::unique_ptr<Object> m_object;
+};
+
+} // namespace platform
