@@ -1,10 +1,10 @@
 #include "Platform/power/PowerSource.h"
 
 #include "Platform/bus/Logind.h"
+#include "Platform/machine/KernelFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 
@@ -79,11 +79,9 @@ bool detectActiveExternalDisplay(const QString& connectorFolder)
 {
     // Only sockets count: an unknown kind of connector must not make Dovan give up the lid.
     const QStringList sockets{"card*-DP-*", "card*-DVI-*", "card*-HDMI-*", "card*-USB-*", "card*-VGA-*"};
-    return std::ranges::any_of(QDir(connectorFolder).entryInfoList(sockets, QDir::Dirs),
-                               [](const QFileInfo& connector) {
-                                   QFile state(connector.filePath() + "/enabled");
-                                   return state.open(QIODevice::ReadOnly) && state.readAll().trimmed() == "enabled";
-                               });
+    return std::ranges::any_of(
+        QDir(connectorFolder).entryInfoList(sockets, QDir::Dirs),
+        [](const QFileInfo& connector) { return readKernelText(connector.filePath() + "/enabled") == "enabled"; });
 }
 
 } // namespace platform

@@ -66,7 +66,8 @@ void DovanStatusItemController::setUseCustomIcon(bool isWanted)
 void DovanStatusItemController::statusItemClicked(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
     if (button != Qt::NoButton
-        && quillox::StatusItemClickClassifier::isPrimaryClick(button, modifiers) == leftClickPerformsPrimaryAction())
+        && (button != Qt::RightButton && !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            == leftClickPerformsPrimaryAction())
         emit primaryActionRequested();
     else
         emit menuRequested();

@@ -1,0 +1,58 @@
+#include "Dovan/shell/commands/CommandLine.h"
+
+#include "tests/support/Waiting.h"
+
+#include <gtest/gtest.h>
+
+using namespace dovan;
+
+namespace {
+
+/// The links that the command opens while Dovan has no executor, then its dialog or error.
+QString transcript(const QString& commandLine, bool linksOpen = true)
+{
+    QStringList lines;
+    DovanActionManager router;
+    const auto result =
+        perform(std::get<DovanIntent>(parseCommandLine(commandLine.split(' '))), router, [&](const QUrl& link) {
+            lines.append(link.toString());
+            return linksOpen;
+        });
+    lines.append(result.error ? description(*result.error) : result.value.value_or(result.dialog));
+    return lines.join(' ').trimmed();
+}
+
+TEST(CommandLine, IntentsFallBackToTheirLinks)
+{
+    const std::pair<const char*, const char*> cases[]{
+        {"toggle", "dovan://toggle?source=app_shortcut Dovan toggled"},
+        {"open-pane deep", "dovan://deep-awake?source=app_shortcut Opened Dovan Deep"},
+        {"set-duration 4h --hours 2", "dovan://duration?source=app_shortcut&preset=4h Dovan duration updated"},
+        {"set-duration custom --hours -2 --seconds=5",
+         "dovan://duration?source=app_shortcut&preset=custom&seconds=5 Dovan duration updated"},
+        {"set-duration custom --hours 9223372036854775807",
+         "dovan://duration?source=app_shortcut&preset=custom Dovan duration updated"},
+        {"get-remaining", "unavailable"},
+        {"focus-filter", "dovan://deactivate?source=focus_filter"},
+        {"focus-filter --no-deactivate", ""},
+        {"focus-filter --activate",
+         "dovan://duration?source=focus_filter&preset=indefinite dovan://activate?source=focus_filter"},
+    };
+    for (const auto& [commandLine, expected] : cases)
+        EXPECT_EQ(transcript(commandLine), expected);
+
+    EXPECT_EQ(transcript("focus-filter --activate --preset 30m", false),
+              "dovan://duration?source=focus_filter&preset=30m Could not open Dovan deep link URL.");
+}
+
+TEST(CommandLine, BadUsageIsRefused)
+{
+    for (const QString commandLine :
+         {"activte", "--verbose", "activate now", "dovan://toggle toggle", "open-pane", "open-pane Deep",
+          "set-duration", "set-duration 5m 10m", "set-duration custom --hours", "set-duration custom --hours 1.5",
+          "set-duration custom --seconds 99999999999999999999", "focus-filter --preset 2h", "focus-filter on"})
+        EXPECT_TRUE(std::holds_alternative<UsageError>(parseCommandLine(commandLine.split(' '))))
+            << commandLine.toStdString();
+}
+
+} // namespace

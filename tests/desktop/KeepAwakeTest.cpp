@@ -1,0 +1,144 @@
+#include "tests/desktop/RunningDovan.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+using namespace test;
+
+namespace {
+
+const QStringList sleepAndIdle{"idle", "sleep"};
+
+bool eventuallyLogs(const QString& service, const QString& text, int times = 1)
+{
+    return eventually([&] { return serviceLog(service).count(text) == times; });
+}
+
+bool becomesActive(bool isActive)
+{
+    return eventually([&] { return dovanState("active") == (isActive ? "true" : "false"); });
+}
+
+TEST(KeepAwakeOnDesktop, HoldsFollowTheSettings)
+{
+    startServices({"logind"});
+    const RunningDovan program({{"allowsDisplay", true}});
+
+    EXPECT_EQ(dovan({"activate"}).output, "Dovan activated");
+    EXPECT_TRUE(eventuallyHolds({"sleep"}));
+    dovan({"dovan://closed-lid?on=1"});
+    EXPECT_TRUE(eventuallyHolds({"handle-lid-switch", "sleep"}));
+    dovan({"dovan://deep-awake-enabled?on=1", "dovan://closed-lid?on=0"});
+    EXPECT_TRUE(eventuallyHolds(sleepAndIdle));
+    EXPECT_EQ(dovan({"deactivate"}).output, "Dovan deactivated");
+    EXPECT_TRUE(eventuallyHolds({}));
+}
+
+TEST(KeepAwakeOnDesktop, NothingIsHeldOnceDovanHasGone)
+{
+    startServices({"logind"});
+    for (const int signal : {SIGTERM, SIGINT, SIGKILL}) {
+        RunningDovan program({{"launchActivate", true}});
+        ASSERT_TRUE(eventuallyHolds(sleepAndIdle));
+        EXPECT_EQ(program.stop(signal), signal == SIGKILL ? -1 : 0);
+        EXPECT_TRUE(eventuallyHolds({}));
+    }
+}
+
+TEST(KeepAwakeOnDesktop, ARefusalIsToldAndHoldsAreTakenWhenLogindComesOrComesBack)
+{
+    startServices({"notifications"});
+    RunningDovan program({}, {"dovan://activate", "dovan://closed-lid?on=1"});
+    EXPECT_TRUE(eventuallyLogs("notifications", "body: 'Dovan cannot prevent sleep"));
+    EXPECT_FALSE(serviceLog("notifications").contains("now active"));
+    EXPECT_TRUE(program.log().contains("Failed to disable idle sleep"));
+    EXPECT_EQ(dovanState("active"), "true");
+    EXPECT_EQ(dovanState("keepAwakeWithClosedLid"), "false");
+
+    startServices({"logind"});
+    EXPECT_TRUE(eventuallyHolds(sleepAndIdle));
+
+    stopServices({"logind"});
+    run("rm", {"-r", "/run/systemd/inhibit"});
+    startServices({"logind"});
+    EXPECT_TRUE(eventuallyHolds(sleepAndIdle));
+}
+
+TEST(KeepAwakeOnDesktop, SessionServicesAreAskedAndGetOnlyTheirOwnCookiesBack)
+{
+    const QString services = "session-inhibitors";
+    startServices({services});
+    const RunningDovan program({{"launchActivate", true}});
+    EXPECT_TRUE(eventuallyLogs(services, R"(Inhibit "com.pellworth.Dovan" 0 "Keeping the computer awake" 4)"));
+    EXPECT_TRUE(eventuallyLogs(services, R"(Inhibit "com.pellworth.Dovan" 0 "Keeping the display on" 8)"));
+    EXPECT_TRUE(eventuallyLogs(services, R"(Inhibit "Dovan" "Keeping the computer awake")"));
+    EXPECT_TRUE(eventuallyLogs(services, R"(Inhibit "Dovan" "Keeping the display on")"));
+
+    dovan({"deactivate"});
+    EXPECT_TRUE(eventuallyLogs(services, " Uninhibit ", 2));
+    EXPECT_TRUE(eventuallyLogs(services, " UnInhibit 1", 2));
+}
+
+TEST(KeepAwakeOnDesktop, ATimedSpellEndsByItself)
+{
+    startServices({"logind", "notifications"});
+    const RunningDovan program;
+    EXPECT_EQ(dovan({"set-duration", "custom", "--seconds", "3"}).output, "Dovan duration updated");
+    dovan({"activate"});
+
+    EXPECT_TRUE(eventuallyLogs("notifications", "body: 'Dovan is now active for 3 seconds.'"));
+    EXPECT_TRUE(eventuallyLogs("notifications", "body: 'Dovan is now inactive.'"));
+    EXPECT_TRUE(eventuallyHolds({}));
+    EXPECT_EQ(dovan({"get-remaining"}).output, "inactive");
+}
+
+TEST(KeepAwakeOnDesktop, TheChargerStartsAndStopsIt)
+{
+    startServices({"logind", "charger"});
+    const RunningDovan program({{"chargerActivate", true}, {"chargerDeactivate", true}});
+    dovan({"activate"});
+
+    run("tee", {"/run/charger"}, "off");
+    EXPECT_TRUE(becomesActive(false));
+    run("tee", {"/run/charger"}, "on");
+    EXPECT_TRUE(eventuallyHolds(sleepAndIdle));
+}
+
+TEST(KeepAwakeOnDesktop, DeepControlResetsTheIdleCounterAndLeavesThePointer)
+{
+    const RunningDovan program({{"launchActivate", true}, {"deepAwakeEnabled", true}});
+    xdotool({"mousemove", "300", "200"});
+    const auto idle = [] { return std::chrono::milliseconds(run("xprintidle").output.toLongLong()); };
+
+    using namespace std::chrono_literals;
+    ASSERT_TRUE(eventually([&] { return idle() > 50s; }, 90s));
+    EXPECT_TRUE(eventually([&] { return idle() < 50s; }));
+    EXPECT_TRUE(xdotool({"getmouselocation"}).startsWith("x:300 y:200"));
+}
+
+TEST(KeepAwakeOnDesktop, TheStoredShortcutTogglesFromAnotherWindowWhateverTheLocks)
+{
+    const RunningDovan program({{"toggleDovanShortcut", "Ctrl+Alt+K"}});
+    QProcess other;
+    other.start("xev");
+    ASSERT_TRUE(eventually([] { return xdotool({"getactivewindow", "getwindowname"}) == "Event Tester"; }));
+
+    xdotool({"key", "ctrl+alt+k"});
+    EXPECT_TRUE(becomesActive(true));
+    xdotool({"key", "Caps_Lock", "Num_Lock", "ctrl+alt+k"});
+    EXPECT_TRUE(becomesActive(false));
+    other.kill();
+    other.waitForFinished();
+}
+
+TEST(KeepAwakeOnDesktop, ARightClickOnTheIconTogglesEvenInATrayThatStartsLate)
+{
+    const RunningDovan program;
+    startServices({"tray"});
+    constexpr int rightButton = 3;
+    click(trayIconGeometry().center(), rightButton);
+    EXPECT_TRUE(becomesActive(true));
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+#include "tests/desktop/RunningDovan.h"
+
+#include "Platform/files/Files.h"
+#include "Platform/preferences/PreferenceStore.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace test {
+namespace {
+
+QRect geometryOf(const QString& window)
+{
+    // xdotool counts the frame twice in a window's position; xwininfo does not.
+    const auto info = run("xwininfo", {"-id", window}).output;
+    const auto field = [&info](const QString& name) {
+        return QRegularExpression(name + R"(: +(-?\d+))").match(info).captured(1).toInt();
+    };
+    return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")};
+}
+
+} // namespace
+
+CommandResult dovan(const QStringList& arguments)
+{
+    return run(programPath("dovan"), arguments);
+}
+
+QString dovanState(const QString& name)
+{
+    return QRegularExpression(R"(\b)" + name + R"(=(\S+))").match(dovan({"get-state"}).output).captured(1);
+}
+
+QString preferencesPath()
+{
+    return QDir::homePath() + "/.config/dovan/preferences.json";
+}
+
+void storePreferences(const QVariantMap& values)
+{
+    platform::PreferenceStore(preferencesPath()).setAll(values);
+}
+
+QVariant storedPreference(const QString& key)
+{
+    return platform::PreferenceStore(preferencesPath()).value(key);
+}
+
+void overlayBuildInfo(const QJsonObject& entries)
+{
+    const auto path = QDir::homePath() + "/info.json";
+    ASSERT_TRUE(platform::writeFileAtomically(path, QJsonDocument(entries).toJson()));
+    qputenv("DOVAN_INFO", path.toUtf8());
+}
+
+QStringList logindHolds()
+{
+    QStringList holds;
+    for (const auto& line : run("systemd-inhibit", {"--list", "--no-legend"}).output.split('\n')) {
+        constexpr int whatColumn = 5;
+        if (const auto columns = line.split(' ', Qt::SkipEmptyParts); columns.value(0) == "Dovan")
+            holds.append(columns.value(whatColumn));
+    }
+    holds.sort();
+    return holds;
+}
+
+bool eventuallyHolds(const QStringList& holds)
+{
+    return eventually([&] { return logindHolds() == holds; });
+}
+
+QString serviceLog(const QString& name)
+{
+    return QString::fromUtf8(readFile(qEnvironmentVariable("PRIVATE_DESKTOP") + "/logs/" + name + ".log"));
+}
+
+QString xdotool(const QStringList& arguments)
+{
+    return run("xdotool", arguments).output;
+}
+
+QRect windowGeometry(const QString& titlePattern)
+{
+    const auto window = xdotool({"search", "--onlyvisible", "--limit", "1", "--name", titlePattern});
+    return window.isEmpty() ? QRect() : geometryOf(window);
+}
+
+QRect trayIconGeometry()
+{
+    QRect geometry;
+    EXPECT_TRUE(eventually([&] {
+        const auto tray = xdotool({"search", "--onlyvisible", "--limit", "1", "--class", "trayer"});
+        const auto tree = run("xwininfo", {"-tree", "-id", tray}).output;
+        const auto icon = QRegularExpression(R"((0x\w+) "[Dd]ovan")").match(tree).captured(1);
+        geometry = icon.isEmpty() ? QRect() : geometryOf(icon);
+        return geometry.width() > 1 && geometryOf(tray).contains(geometry);
+    }));
+    return geometry;
+}
+
+void click(QPoint position, int button)
+{
+    xdotool(
+        {"mousemove", QString::number(position.x()), QString::number(position.y()), "click", QString::number(button)});
+}
+
+RunningDovan::RunningDovan(const QVariantMap& preferences, const QStringList& arguments)
+{
+    QVariantMap values{{"showWindow", false}, {"dovan.onboarding.state", "completed"}};
+    values.insert(preferences);
+    storePreferences(values);
+    m_process.start(programPath("dovan"), arguments);
+    m_process.waitForStarted();
+    if (!eventually([this] { return !isRunning() || !dovanState("active").isEmpty(); }) || !isRunning())
+        throw std::runtime_error("Dovan did not start:\n" + log().toStdString());
+}
+
+RunningDovan::~RunningDovan()
+{
+    if (isRunning())
+        stop(SIGKILL);
+    if (testing::Test::HasFailure())
+        std::cerr << "Dovan's log:\n" << log().toStdString();
+}
+
+QString RunningDovan::log()
+{
+    settle();
+    return m_log += QString::fromUtf8(m_process.readAllStandardError());
+}
+
+int RunningDovan::stop(int signal)
+{
+    if (isRunning())
+        kill(pid_t(processID()), signal);
+    const bool hasEnded = eventually([this] { return !isRunning(); });
+    return hasEnded && m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+}
+
+} // namespace test

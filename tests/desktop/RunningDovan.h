@@ -1,0 +1,60 @@
+// The real program, running on the private desktop, and the ways in which a test can watch it.
+#pragma once
+
+#include "tests/support/Desktop.h"
+#include "tests/support/Waiting.h"
+
+#include <QJsonObject>
+#include <QProcess>
+#include <QRect>
+
+namespace test {
+
+/// Runs one of Dovan's commands, or hands links over.
+CommandResult dovan(const QStringList& arguments);
+/// One value of `dovan get-state`, such as "active".
+QString dovanState(const QString& name);
+
+QString preferencesPath();
+/// Lays the values over the stored preferences. For use while Dovan is not running.
+void storePreferences(const QVariantMap& values);
+QVariant storedPreference(const QString& key);
+/// Lays the entries over the build information of every Dovan started from now on.
+void overlayBuildInfo(const QJsonObject& entries);
+
+/// What logind lists as held by Dovan, sorted: "handle-lid-switch", "idle", "sleep".
+QStringList logindHolds();
+[[nodiscard]] bool eventuallyHolds(const QStringList& holds);
+/// What a service of the private desktop has printed so far. For "notifications", that is each one shown.
+QString serviceLog(const QString& name);
+
+/// Runs xdotool and answers what it printed.
+QString xdotool(const QStringList& arguments);
+/// Where the first visible window with that title is; empty when there is none.
+QRect windowGeometry(const QString& titlePattern);
+/// Waits for the icon to be in the tray.
+QRect trayIconGeometry();
+void click(QPoint position, int button = 1);
+
+class RunningDovan {
+public:
+    /// Starts Dovan as a user who has been through the introduction and wants no window at launch, unless the
+    /// preferences say otherwise, and waits until it answers.
+    explicit RunningDovan(const QVariantMap& preferences = {}, const QStringList& arguments = {});
+    /// Kills it, and prints its log if the test has failed.
+    ~RunningDovan();
+
+    qint64 processID() const { return m_process.processId(); }
+    bool isRunning() const { return m_process.state() == QProcess::Running; }
+    /// What it has written to standard error so far.
+    QString log();
+
+    /// Sends the signal and waits for the end. Answers the exit code, or -1 when it did not exit by itself.
+    int stop(int signal);
+
+private:
+    QProcess m_process;
+    QString m_log;
+};
+
+} // namespace test
