@@ -41,11 +41,8 @@ void IconView::paintEvent(QPaintEvent*)
     Canvas canvas(this);
     if (!m_cornerRadius || m_icon.isNull())
         return m_icon.paint(canvas, rect(), m_color);
-    // A brush has smooth edges, which a clip path has not.
-    const qreal scale = pixelScale(canvas);
-    QBrush picture(m_icon.image(size() * scale, m_color, Qt::KeepAspectRatioByExpanding));
-    picture.setTransform(QTransform::fromScale(1 / scale, 1 / scale));
-    canvas.fillPath(roundedPath(rect(), *m_cornerRadius), picture);
+    paintPicture(canvas, rect(), *m_cornerRadius,
+                 m_icon.image(size() * pixelScale(canvas), m_color, Qt::KeepAspectRatioByExpanding));
 }
 
 } // namespace quillox

@@ -70,6 +70,21 @@ void paintFocusRing(QPainter& painter, const QWidget& widget, const QRectF& rect
     Surface{Color::clear, Color::accent, int(radius), width}.paint(painter, rect);
 }
 
+void paintPicture(QPainter& painter, const QRectF& rect, qreal radius, const QImage& picture)
+{
+    const qreal scale = pixelScale(painter);
+    const QSize margin = ((rect.size() * scale).toSize() - picture.size()) / 2;
+    const QRectF area(rect.topLeft() + QPointF(margin.width(), margin.height()) / scale,
+                      QSizeF(picture.size()) / scale);
+    QPainterPath covered;
+    covered.addRect(area);
+    const QPainterPath outline = roundedPath(rect, radius);
+    // A brush has smooth edges, which a clip path has not.
+    QBrush brush(picture);
+    brush.setTransform(QTransform::fromTranslate(area.x(), area.y()).scale(1 / scale, 1 / scale));
+    painter.fillPath(margin.isNull() ? outline : outline & covered, brush);
+}
+
 void paintShadow(QPainter& painter, const QPainterPath& shape, const QColor& color, int blur, QPointF offset)
 {
     const QRect area = shape.boundingRect().toAlignedRect().adjusted(-blur, -blur, blur, blur);

@@ -52,6 +52,9 @@ bool showsFocusRing(const QWidget& widget);
 /// Paints the ring just inside `rect`, if the widget shows one.
 void paintFocusRing(QPainter& painter, const QWidget& widget, const QRectF& rect, qreal radius);
 
+/// Paints a picture pixel for pixel in the middle of `rect`, cropped to its rounded corners.
+void paintPicture(QPainter& painter, const QRectF& rect, qreal radius, const QImage& picture);
+
 /// A soft shadow that reaches `blur` points beyond the shape.
 void paintShadow(QPainter& painter, const QPainterPath& shape, const QColor& color, int blur, QPointF offset = {});
 

@@ -100,7 +100,8 @@ std::optional<int> AppOnboardingNavigator::pageIndex(const QString& id) const
     return page == m_pages.end() ? std::nullopt : std::optional(int(page - m_pages.begin()));
 }
 
-void AppOnboardingNavigator::navigate(const QString& target, Source source)
+// Takes a copy: the views that asked are handed a new context on the way, and the target may lie in the old one.
+void AppOnboardingNavigator::navigate(QString target, Source source)
 {
     if (m_isTransitioning || target == m_displayedSelection)
         return;

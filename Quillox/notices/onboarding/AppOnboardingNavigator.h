@@ -48,7 +48,7 @@ signals:
 
 private:
     std::optional<int> pageIndex(const QString& id) const;
-    void navigate(const QString& target, AppOnboardingNavigationSource source);
+    void navigate(QString target, AppOnboardingNavigationSource source);
     void commit(const QString& target, AppOnboardingNavigationSource source, int fromIndex);
     void writeSelection();
 

@@ -1,0 +1,132 @@
+#include "Quillox/notices/whatsnew/WhatsNewView.h"
+
+#include "Quillox/foundation/Views.h"
+#include "Quillox/notices/onboarding/AppOnboardingSwipePolicy.h"
+#include "Quillox/notices/views/NoticeButton.h"
+#include "Quillox/notices/whatsnew/PageIndicator.h"
+#include "Quillox/notices/whatsnew/ReleasePager.h"
+
+namespace quillox {
+
+WhatsNewView::WhatsNewView(AppRelease release, const LaunchNoticeEnvironment& environment)
+    : QuilloxLaunchNoticeBackdrop(environment)
+    , m_release(std::move(release))
+    , m_pager(new ReleasePager(environment))
+    , m_indicator(m_release.itemCount() > 1 ? new PageIndicator(m_release.itemCount(), environment) : nullptr)
+    , m_previousButton(makePreviousButton())
+    , m_primaryButton(new NoticeButton({}, {}, NoticeButton::Look::primary(environment), environment.tokens,
+                                       [this] { performPrimaryAction(); }))
+{
+    const auto& spacing = environment.tokens.spacing;
+    Column content{spacing.medium, {makeHeader(), new Divider, m_pager, new Divider, makeActionRow()}};
+    onSurface(content.padding(spacing.large), environment.style.releaseContainerPresentation).attachTo(this);
+
+    connect(m_pager, &ReleasePager::nextRequested, this, &WhatsNewView::showNextPage);
+    connect(m_pager, &ReleasePager::previousRequested, this, &WhatsNewView::showPreviousPage);
+    selectPage(0);
+    m_primaryButton->setFocus();
+}
+
+Stack WhatsNewView::makeHeader()
+{
+    const auto& tokens = environment().tokens;
+    const auto& style = environment().style;
+    const auto title = QuilloxResources::localized("whatsNew.title");
+    const TextOptions aligned{.alignment = style.showsReleaseCloseButton ? Qt::AlignLeading : Qt::AlignHCenter};
+    // clang-format off
+    auto* titleBlock = Column{tokens.spacing.extraTight, {
+        decorative(new Text(title, TextStyle::headline, style.primaryTextColor, aligned)),
+        decorative(new Text(m_release.releaseKey, TextStyle::caption.designed(TextStyle::Design::monospaced),
+                            style.secondaryTextColor, aligned)),
+    }}.expanding().toWidget();
+    // clang-format on
+    setAccessibility(titleBlock, {.label = title + ", " + m_release.releaseKey, .role = QAccessible::Heading});
+
+    Stack header = Row{tokens.spacing.medium, {titleBlock}};
+    if (style.showsReleaseCloseButton) {
+        auto* closeButton = new Button(
+            QuilloxResources::localized("common.close"),
+            {.style = ButtonStyle::plain, .icon = "xmark", .showsIconOnly = true, .tint = style.secondaryTextColor},
+            [this] { finish(AppReleasePresentationAction::close); });
+        closeButton->setFixedSize(tokens.size.minimumControlTarget, tokens.size.minimumControlTarget);
+        header.add(closeButton);
+    }
+    return header;
+}
+
+Stack WhatsNewView::makeActionRow()
+{
+    const int spacing = environment().tokens.spacing.medium;
+    if (isProminent())
+        return Column{spacing, {m_indicator, Row{spacing, {m_previousButton, expanding(m_primaryButton)}}}};
+
+    return Row{spacing, {m_previousButton, m_indicator ? Item(m_indicator) : Stretch{}, m_primaryButton}};
+}
+
+Button* WhatsNewView::makePreviousButton()
+{
+    const auto& tokens = environment().tokens;
+    const auto& style = environment().style;
+    const auto title = QuilloxResources::localized("common.previous");
+    const ButtonOptions options{.icon = "chevron.backward", .showsIconOnly = isProminent()};
+    const auto action = [this] { showPreviousPage(); };
+    if (!isProminent())
+        return new Button(title, options, action);
+    const Surface surface{style.mediaBackgroundColor, style.mediaBorderColor, tokens.radius.control,
+                          qreal(tokens.border.thin)};
+    return new NoticeButton(title, options, {surface, style.accentColor}, tokens, action);
+}
+
+bool WhatsNewView::isProminent() const
+{
+    return environment().style.releaseActionLayout == QuilloxLaunchNoticeStyle::ReleaseActionLayout::prominent;
+}
+
+void WhatsNewView::showNextPage()
+{
+    if (!hasNextPage())
+        return;
+    emit actionPerformed(AppReleasePresentationAction::next);
+    selectPage(m_selectedIndex + 1);
+}
+
+void WhatsNewView::showPreviousPage()
+{
+    if (m_selectedIndex == 0)
+        return;
+    emit actionPerformed(AppReleasePresentationAction::previous);
+    selectPage(m_selectedIndex - 1);
+}
+
+void WhatsNewView::selectPage(int index)
+{
+    m_selectedIndex = index;
+    const Spring spring = pageSpring(AppOnboardingSwipePolicy().programmaticTransitionDuration);
+    if (m_release.hasItems())
+        m_pager->showItem(m_release.items[index], spring);
+    if (m_indicator)
+        m_indicator->setSelectedIndex(index, spring);
+
+    if (isProminent())
+        m_previousButton->setVisible(index > 0);
+    else
+        m_previousButton->setEnabled(index > 0);
+    m_primaryButton->setTitle(QuilloxResources::localized(hasNextPage() ? "common.next" : "common.done"));
+    m_primaryButton->setSymbol(hasNextPage() ? "chevron.forward" : "checkmark");
+}
+
+void WhatsNewView::performPrimaryAction()
+{
+    if (hasNextPage())
+        showNextPage();
+    else
+        finish(AppReleasePresentationAction::done);
+}
+
+void WhatsNewView::finish(AppReleasePresentationAction action)
+{
+    emit actionPerformed(action);
+    emit dismissed();
+}
+
+} // namespace quillox
