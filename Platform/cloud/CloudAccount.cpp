@@ -70,7 +70,7 @@ QByteArray CloudAccount::sealingKey() const
 QCoro::Task<CloudAccountLookup> loadCloudAccount(SecretStore& keychain)
 {
     auto reading = keychain.read(keychainItem());
-    const SecretLookup& item = co_await reading;
+    const auto item = co_await reading;
     co_return CloudAccountLookup{item.status != SecretLookup::Status::unavailable, decode(item.value)};
 }
 

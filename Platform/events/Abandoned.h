@@ -22,7 +22,7 @@ QCoro::Task<T> onlyWhile(std::function<bool()> isWanted, QCoro::Task<T> step)
             if (isWanted())
                 co_return;
         } else {
-            T result = std::move(co_await step);
+            T result = co_await step;
             if (isWanted())
                 co_return std::move(result);
         }
