@@ -81,3 +81,12 @@ function(dovan_resources library)
         target_sources(${library} PRIVATE ${copy})
     endforeach()
 endfunction()
+
+# Adds every folder below the current one that has a CMakeLists.txt.
+function(dovan_add_nested_folders)
+    file(GLOB_RECURSE lists CONFIGURE_DEPENDS */CMakeLists.txt)
+    foreach(list IN LISTS lists)
+        cmake_path(GET list PARENT_PATH folder)
+        add_subdirectory(${folder})
+    endforeach()
+endfunction()

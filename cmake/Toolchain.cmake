@@ -17,8 +17,9 @@ if(MOLD)
 endif()
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fPIC -ffunction-sections -fdata-sections)
-# GCC 12 sees overlapping copies and unset optionals in correct standard-library code once it optimises.
+# GCC 12 sees overlapping copies and unset or dangling optionals in correct code once it optimises.
 add_compile_options("$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-maybe-uninitialized>")
+add_compile_options($<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-dangling-pointer>)
 add_link_options(LINKER:--as-needed,--gc-sections)
 
 find_package(PkgConfig REQUIRED)

@@ -1,0 +1,69 @@
+"""What the benchmarks share: starting programs, reading their cost from /proc, and reporting against a budget."""
+
+import atexit
+import contextlib
+import json
+import os
+import pathlib
+import re
+import subprocess
+import sys
+import time
+
+
+def program(name):
+    return os.path.join(os.environ["DOVAN_BUILD"], "bin", name)
+
+
+def start_services(*names):
+    subprocess.run(["desktop-service", "start", *names], check=True)
+
+
+def store_preferences(**values):
+    """The preferences of a user who is past the introduction and wants no window at launch, with these on top."""
+    path = pathlib.Path.home() / ".config/dovan/preferences.json"
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps({"showWindow": False, "dovan.onboarding.state": "completed", **values}))
+
+
+@contextlib.contextmanager
+def running(name, *arguments):
+    process = subprocess.Popen([program(name), *arguments], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    try:
+        yield process
+    finally:
+        process.terminate()
+        process.wait()
+
+
+def wait_until(condition, pause=0.0005):
+    deadline = time.monotonic() + 30
+    while not condition():
+        if time.monotonic() > deadline:
+            sys.exit("Gave up waiting.")
+        time.sleep(pause)
+
+
+def milliseconds_since(start):
+    return (time.perf_counter() - start) * 1000
+
+
+def resident_megabytes(process):
+    return int(re.search(r"VmRSS:\s+(\d+)", pathlib.Path(f"/proc/{process.pid}/status").read_text())[1]) / 1024
+
+
+def wake_ups(process):
+    """How often its threads have gone to sleep so far."""
+    statuses = pathlib.Path(f"/proc/{process.pid}/task").glob("*/status")
+    return sum(int(re.search(r"^voluntary_ctxt_switches:\s+(\d+)", s.read_text(), re.M)[1]) for s in statuses)
+
+
+def report(what, measured, budget, is_met):
+    print(f"{what:<46} {measured:<42} {budget:<16} {'ok' if is_met else 'MISSED'}", flush=True)
+    if not is_met:
+        atexit.register(os._exit, 1)
+
+
+def report_ratio(what, value, yardstick, unit, limit):
+    ratio = value / yardstick
+    report(what, f"{value:.1f} {unit} against {yardstick:.1f} {unit}: {ratio:.2f}x", f"at most {limit}x", ratio <= limit)
