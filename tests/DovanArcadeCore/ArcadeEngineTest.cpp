@@ -7,7 +7,10 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <span>
+#include <sys/wait.h>
+#include <thread>
 
 using namespace dovan;
 using namespace std::chrono_literals;
@@ -160,6 +163,24 @@ TEST(ArcadeSaveStore, ReadsOnlyWholeSnapshotsOfItsOwnGame)
     foreign.cartridgeID.fill('0');
     EXPECT_EQ(failureOf([&] { arcade.store().save(foreign, game); }), Kind::incompatibleSave);
     EXPECT_EQ(test::readFile(arcade.path("saves/dovan1.json")).size(), good.size());
+}
+
+TEST(ArcadeSaveStore, AKillDuringASaveLeavesAWholeFile)
+{
+    const test::TestArcade arcade;
+    const ArcadeSaveStore store = arcade.store();
+    const std::array snapshots{arcade.played(5, 1), arcade.played(9, 2)};
+    store.save(snapshots[0], game);
+    for (auto delay = 1ms; delay < 25ms; ++delay) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        for (int turn = 0; writer == 0; ++turn)
+            store.save(snapshots[turn % 2], game);
+        std::this_thread::sleep_for(delay);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        EXPECT_EQ(std::ranges::count(snapshots, store.load(game).value()), 1);
+    }
 }
 
 TEST(ArcadeFramePacer, KeepsItsBeatButNeverCatchesUp)
