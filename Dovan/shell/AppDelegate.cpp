@@ -1,6 +1,7 @@
 #include "Dovan/shell/AppDelegate.h"
 
 #include "Dovan/engine/routes/DeepLinkManager.h"
+#include "Dovan/protocol/CompanionCloudRecords.h"
 #include "Dovan/shell/SettingObservers.h"
 #include "Dovan/shell/ShellLog.h"
 #include "Dovan/shell/intents/IntentMethods.h"
@@ -29,6 +30,22 @@ EngineServices desktopServices(DovanControlSharedState& controls)
             .isScreenLocked = [&session = platform::Session::system()] { return session.lockState() == true; }};
 }
 
+DeepUnlockServices unlockServices(const EngineServices& engine, platform::CloudDatabase& cloud,
+                                  CompanionPairingStore& pairings)
+{
+    return {.clock = engine.clock,
+            .defaults = engine.defaults,
+            .center = engine.center,
+            .session = platform::Session::system(),
+            .power = engine.power,
+            .input = engine.input,
+            .keyboard = platform::Keyboard::system(),
+            .passwordChecker = platform::PasswordChecker::system(),
+            .keychain = platform::SecretStore::system(),
+            .cloud = cloud,
+            .pairings = pairings};
+}
+
 void describeApplication()
 {
     const auto& info = platform::BuildInfo::shared();
@@ -45,6 +62,9 @@ AppDelegate::AppDelegate(platform::InstanceService& instance)
     : m_instance(instance)
     , m_controls(DovanControlSharedState::standardPath())
     , m_engine(desktopServices(m_controls))
+    , m_pairingStore(platform::SecretStore::system(), m_defaults, m_clock)
+    , m_cloud(companionCloudContainer, platform::SecretStore::system(), m_http, m_clock)
+    , m_deepUnlock(unlockServices(m_engine.services, m_cloud, m_pairingStore))
     , m_statusItemController(m_engine, m_statusItem)
     , m_executor(m_engine, [this] { return m_statusItemController.currentStatusImage(); })
 {
@@ -60,6 +80,7 @@ void AppDelegate::applicationDidFinishLaunching()
     m_analytics = configureAnalytics(platform::BuildInfo::shared(), m_clock, m_http);
     registerSettingObservers(m_engine, m_executor, m_statusItemController);
     m_engine.deepAwake.start();
+    m_deepUnlock.start();
     m_engine.actions.setExecutor(&m_executor);
     serveOutsideRequests();
     seedControlState();

@@ -4,6 +4,8 @@
 #include "Dovan/engine/analytics/AnalyticsClient.h"
 #include "Dovan/shell/DovanActionExecutor.h"
 #include "Dovan/shell/statusitem/DovanStatusItemController.h"
+#include "Dovan/unlock/DeepUnlockService.h"
+#include "Platform/cloud/WebDavDatabase.h"
 #include "Platform/input/ShortcutBinder.h"
 #include "Platform/instance/InstanceService.h"
 
@@ -39,6 +41,9 @@ private:
     std::unique_ptr<AnalyticsClient> m_analytics;
     DovanControlSharedState m_controls;
     DovanEngine m_engine;
+    CompanionPairingStore m_pairingStore;
+    platform::WebDavDatabase m_cloud;
+    DeepUnlockService m_deepUnlock;
     platform::StatusItem m_statusItem;
     DovanStatusItemController m_statusItemController;
     DovanActionExecutor m_executor;

@@ -2,6 +2,7 @@
 
 #include "Dovan/shell/intents/DovanAppShortcuts.h"
 #include "Dovan/shell/intents/IntentMethods.h"
+#include "Platform/cloud/CloudAccount.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -113,6 +114,33 @@ Command parseFocusFilter(const QStringList& arguments)
     return DovanFocusFilterIntent{parser.isSet(activate), !parser.isSet(noDeactivate), parser.duration};
 }
 
+Command parseCloudSignIn(QStringList arguments)
+{
+    const bool takesExistingKey = arguments.removeOne("--existing-key");
+    if (arguments.size() != 2 || arguments[1].startsWith("--"))
+        return UsageError{QObject::tr("Signing in takes an address and a user name.")};
+    const QUrl server(arguments[0]);
+    if (!platform::CloudAccount::isAcceptableServer(server)) {
+        return UsageError{QObject::tr("The address must start with https:// (or http:// for this computer), "
+                                      "and hold no user name, password or query.")};
+    }
+    if (arguments[1].isEmpty() || arguments[1].contains(':'))
+        return UsageError{QObject::tr("The user name can neither be empty nor hold a colon.")};
+    return CloudCommand{CloudCommand::Verb::signIn, server, arguments[1], takesExistingKey};
+}
+
+Command parseCloud(const QStringList& arguments)
+{
+    const QString verb = arguments.value(1);
+    if (verb == "sign-in")
+        return parseCloudSignIn(arguments.mid(2));
+    if (verb != "show-key" && verb != "sign-out")
+        return UsageError{QObject::tr("The cloud commands are sign-in, show-key and sign-out.")};
+    if (arguments.size() > 2)
+        return unexpected(arguments[2]);
+    return CloudCommand{verb == "show-key" ? CloudCommand::Verb::showKey : CloudCommand::Verb::signOut};
+}
+
 std::optional<Command> commandWithoutArguments(const QString& name)
 {
     if (name == "--version")
@@ -142,6 +170,8 @@ Command parseCommandLine(const QStringList& arguments)
         return parseSetDuration(arguments);
     if (name == "focus-filter")
         return parseFocusFilter(arguments);
+    if (name == "cloud")
+        return parseCloud(arguments);
     return UsageError{
         QObject::tr("'%1' is neither a command nor a link.").arg(*std::ranges::find_if_not(arguments, looksLikeLink))};
 }
@@ -167,6 +197,11 @@ Commands:
 %1  focus-filter [--activate] [--no-deactivate] [--preset PRESET] [TIME]
                               Dovan Focus Filter: run it with --activate when a focus mode
                               begins, and without when it ends
+  cloud sign-in URL USER [--existing-key]
+                              Relay for distant companions through this WebDAV folder. The
+                              password, then the key, is asked for or read from standard input
+  cloud show-key              Print the account key that companions need
+  cloud sign-out              Forget the WebDAV password and the account key
 
 PANE    %2
 PRESET  %3

@@ -1,6 +1,7 @@
 // Reads Dovan's arguments into a command. It only reads.
 #pragma once
 
+#include "Dovan/shell/commands/CloudCommands.h"
 #include "Dovan/shell/intents/DovanIntents.h"
 
 #include <QStringList>
@@ -23,7 +24,7 @@ struct UsageError {
     QString message;
 };
 
-using Command = std::variant<LaunchCommand, DovanIntent, HelpCommand, VersionCommand, UsageError>;
+using Command = std::variant<LaunchCommand, DovanIntent, CloudCommand, HelpCommand, VersionCommand, UsageError>;
 
 /// The arguments are those after the program's name.
 Command parseCommandLine(const QStringList& arguments);

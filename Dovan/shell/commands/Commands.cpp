@@ -89,6 +89,13 @@ struct Runner {
         return print(result.value.value_or(result.dialog));
     }
 
+    ExitStatus operator()(const CloudCommand& command)
+    {
+        const QCoreApplication application(argc, argv);
+        const auto result = QCoro::waitFor(performCloudCommand(command, platform::SecretStore::system()));
+        return result.succeeded ? print(result.text) : fail(result.text);
+    }
+
     ExitStatus operator()(const LaunchCommand& command)
     {
         if (!RunningInstance::hasDisplay()) {

@@ -50,7 +50,9 @@ TEST(CommandLine, BadUsageIsRefused)
     for (const QString commandLine :
          {"activte", "--verbose", "activate now", "dovan://toggle toggle", "open-pane", "open-pane Deep",
           "set-duration", "set-duration 5m 10m", "set-duration custom --hours", "set-duration custom --hours 1.5",
-          "set-duration custom --seconds 99999999999999999999", "focus-filter --preset 2h", "focus-filter on"})
+          "set-duration custom --seconds 99999999999999999999", "focus-filter --preset 2h", "focus-filter on", "cloud",
+          "cloud sign-out now", "cloud sign-in https://cloud.example/", "cloud sign-in http://cloud.example/ ada",
+          "cloud sign-in https://cloud.example/ ada password"})
         EXPECT_TRUE(std::holds_alternative<UsageError>(parseCommandLine(commandLine.split(' '))))
             << commandLine.toStdString();
 }
