@@ -24,7 +24,7 @@ function(dovan_cartridge target)
         cmake_path(GET source STEM name)
         list(APPEND objects ${work}/${name}.rel)
         add_custom_command(OUTPUT ${work}/${name}.rel DEPENDS ${source} ${arg_HEADERS} VERBATIM
-            COMMAND ${SDCC} -msm83 --std-c11 --Werror --less-pedantic -I${home} -I${work}
+            COMMAND ${SDCC} -msm83 --std-c11 --Werror --less-pedantic --opt-code-speed -I${home} -I${work}
                     -c ${source} -o ${work}/${name}.rel)
     endforeach()
 

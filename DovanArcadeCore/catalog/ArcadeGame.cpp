@@ -20,9 +20,9 @@ constexpr std::array<Entry, 2> entries{{
         .title = "Dovan Companion: Davuzo Zerod",
         .subtitle = QT_TRANSLATE_NOOP("ArcadeGame", "Fill the cup and beat your score."),
         .synopsis = QT_TRANSLATE_NOOP("ArcadeGame",
-                                      "See what Dovan’s companion can do on a Game Boy Color, then take a break with "
-                                      "Davuzo Zerod: catch the falling coffee, pick up energising moves and beat your "
-                                      "high score."),
+                                      "Try Dovan’s companion as it might have been on a Game Boy Color, then take a "
+                                      "break with Davuzo Zerod. Catch the falling coffee, dash for energising bolts "
+                                      "and dodge the Zs to beat your high score before the cup dozes off."),
         .symbolName = "cup.and.saucer.fill",
         .released = 2026y / 10 / 1,
     },
@@ -31,9 +31,9 @@ constexpr std::array<Entry, 2> entries{{
         .title = "Dovan Companion 2",
         .subtitle = QT_TRANSLATE_NOOP("ArcadeGame", "and the Long Delivery!"),
         .synopsis = QT_TRANSLATE_NOOP("ArcadeGame",
-                                      "It’s a little app and a very large world. Take off from your island, deliver "
-                                      "string-tied packages across seven regions and stay ahead of the agency that "
-                                      "would rather you didn’t."),
+                                      "It’s a little app and a very large world. Fly Demi the cup from her island, "
+                                      "deliver string-tied packages across seven regions and stay ahead of the Bureau "
+                                      "of Bedtime, whose agents want everyone asleep by eight."),
         .symbolName = "airplane",
         .released = 2026y / 10 / 3,
     },

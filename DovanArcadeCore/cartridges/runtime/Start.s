@@ -9,12 +9,15 @@ STAT = 0x41
 LYC = 0x45
 DMA = 0x46
 WY = 0x4A
+KEY1 = 0x4D
 HDMA5 = 0x55
 BCPS = 0x68
 OCPS = 0x6A
 ROM_BANK = 0x2000
 HIGH_RAM = 0xFF80
 STACK_TOP = 0xE000
+BAND_SIZE = 3
+BANDS_SIZE = 4 * BAND_SIZE
 
 _shadowObjects == 0xC000
 
@@ -34,16 +37,19 @@ crash:  jr      crash
         .area   _HOME
         .area   _INITIALIZER
         .area   _GSINIT
+initializeStatics:                      ; sdcc puts the code for functions' own statics here.
         .area   _GSFINAL
+        ret
 
         .area   _DATA
-_isFrameReady::         .ds 1
+isFrameReady:           .ds 1
 _areColorsReady::       .ds 1
 _shadowColors::         .ds 128
-_shadowView::           .ds 8
+_panelTop::             .ds 1
+_bands::                .ds BANDS_SIZE
 _transferBank::         .ds 1
 _transferLength::       .ds 1
-shownBands:             .ds 6
+shownBands:             .ds BANDS_SIZE
 nextBand:               .ds 1
         .area   _INITIALIZED
 
@@ -64,6 +70,7 @@ start:  di
         ld      de, #HIGH_RAM
         ld      bc, #sendObjectsEnd - sendObjects
         call    copy
+        call    initializeStatics
         call    _main
         rst     0x38
 
@@ -107,7 +114,7 @@ verticalBlank:
         push    bc
         push    de
         push    hl
-        ld      hl, #_isFrameReady
+        ld      hl, #isFrameReady
         bit     0, (hl)
         jr      z, 1$
         ld      (hl), #0
@@ -121,13 +128,11 @@ verticalBlank:
         call    sendColors
         ld      c, #OCPS
         call    sendColors
-2$:     ld      hl, #_shadowView
-        ld      a, (hl+)
-        ldh     (SCY), a
-        ld      a, (hl+)
+2$:     ld      a, (_panelTop)
         ldh     (WY), a
+        ld      hl, #_bands
         ld      de, #shownBands
-        ld      bc, #6
+        ld      bc, #BANDS_SIZE
         call    copy
 1$:     xor     a
         call    enterBand
@@ -158,16 +163,18 @@ enterBand:
         ld      b, #0
         ld      hl, #shownBands
         add     hl, bc
-        add     #2
+        add     #BAND_SIZE
         ld      (nextBand), a
         ld      a, (hl+)
         ldh     (SCX), a
+        ld      a, (hl+)
+        ldh     (SCY), a
         ld      a, (hl)
         ldh     (LYC), a
         ret
 
 _presentFrame::
-        ld      hl, #_isFrameReady
+        ld      hl, #isFrameReady
         di
         ld      (hl), #1
 1$:     ei                              ; Takes effect after the halt has begun, so no interrupt is slept through.
@@ -176,6 +183,19 @@ _presentFrame::
         di
         bit     0, (hl)
         jr      nz, 1$
+        reti
+
+; The address comes in de, the value in a.
+_writeVideo::
+        ld      b, a
+1$:     ei
+        nop
+        di
+        ldh     a, (STAT)
+        and     #2
+        jr      nz, 1$
+        ld      a, b
+        ld      (de), a
         reti
 
 _runTransfer::
@@ -189,6 +209,8 @@ _runTransfer::
         ret
 
 _useDoubleSpeed::
+        ld      a, #1
+        ldh     (KEY1), a
         stop
         nop
         ret
