@@ -2,7 +2,7 @@
 
 #include "Platform/x11/X11Display.h"
 
-#include <QByteArray>
+#include <QGuiApplication>
 
 #include <X11/Xlib.h>
 
@@ -15,6 +15,11 @@ bool isCompositing()
         return true;
     const QByteArray selection = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(display));
     return XGetSelectionOwner(display, XInternAtom(display, selection.constData(), False)) != None;
+}
+
+bool canGrabInputAnywhere()
+{
+    return x11Display() || QGuiApplication::platformName() == "offscreen";
 }
 
 } // namespace platform

@@ -10,6 +10,7 @@ CardButton::CardButton(const QString& label, const Surface& surface, std::functi
     setAccessibleName(label);
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::TabFocus);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     if (action)
         connect(this, &CardButton::clicked, this, std::move(action));
 }

@@ -1,0 +1,135 @@
+#include "Quillox/foundation/menubar/MenuBarPopoverController.h"
+
+#include "Platform/appearance/Compositor.h"
+#include "Quillox/foundation/menubar/MenuBarPanel.h"
+#include "Quillox/foundation/presentation/Popover.h"
+#include "Quillox/foundation/presentation/Screens.h"
+
+#include <QScopedValueRollback>
+
+namespace quillox {
+namespace {
+
+/// Some panels report the click that closed the popover, and others never hear of it. So it is only expected for a
+/// moment, or the next real click would be ignored.
+constexpr std::chrono::milliseconds closingClickDelay{300};
+constexpr int usualIconSide = 24;
+
+/// The far end of the panel that takes room from the screen; without one, the top right corner.
+QPoint panelCorner(const QScreen& screen)
+{
+    const QRect available = screen.availableGeometry();
+    const bool isAtBottom =
+        available.top() == screen.geometry().top() && available.bottom() < screen.geometry().bottom();
+    return {available.right() - 2 * usualIconSide,
+            isAtBottom ? available.bottom() + usualIconSide / 2 : available.top() - usualIconSide / 2};
+}
+
+QRect standInAnchor()
+{
+    // Where input cannot be grabbed, the pointer's place is not known either while it is over the panel.
+    const QPoint place = platform::canGrabInputAnywhere() ? QCursor::pos() : panelCorner(*screenShowing({}));
+    return {place - QPoint(usualIconSide, usualIconSide) / 2, QSize(usualIconSide, usualIconSide)};
+}
+
+} // namespace
+
+MenuBarPopoverController::MenuBarPopoverController(MenuBarRefreshPolicy refreshPolicy,
+                                                   const QStringList& refreshNotificationNames,
+                                                   platform::NotificationCenter& notificationCenter,
+                                                   platform::Clock& clock, ConfigurationProvider configurationProvider)
+    : m_refreshPolicy(refreshPolicy)
+    , m_clock(clock)
+    , m_configurationProvider(std::move(configurationProvider))
+{
+    // Queued, so that the other observers have acted on the change before the panel shows it.
+    const auto refreshSoon = [this](const QVariant&) {
+        if (isShown())
+            QMetaObject::invokeMethod(this, &MenuBarPopoverController::refresh, Qt::QueuedConnection);
+    };
+    for (const QString& name : refreshNotificationNames)
+        notificationCenter.observe(name, this, refreshSoon);
+}
+
+MenuBarPopoverController::~MenuBarPopoverController()
+{
+    // Its owner is going too, and must not be called back.
+    if (m_popover) {
+        for (Popover* popover : m_popover->findChildren<Popover*>() << m_popover.get())
+            popover->blockSignals(true);
+    }
+}
+
+void MenuBarPopoverController::toggle(const QRect& anchor, Qt::Edge preferredEdge)
+{
+    if (isShown())
+        return close();
+    const auto closedAt = std::exchange(m_closedByAnchorAt, std::nullopt);
+    if (!closedAt || m_clock.uptime() - *closedAt > closingClickDelay)
+        open(anchor.isEmpty() ? standInAnchor() : anchor, preferredEdge);
+}
+
+void MenuBarPopoverController::close(bool animated)
+{
+    m_closedByAnchorAt.reset();
+    if (isShown())
+        m_popover->dismiss(animated);
+}
+
+void MenuBarPopoverController::refresh()
+{
+    if (!isShown() || m_isRefreshing)
+        return;
+    const QScopedValueRollback refreshing(m_isRefreshing, true);
+    MenuBarPanel* panel = m_panel;
+    panel->apply(m_configurationProvider());
+    panel->followPopoverStates();
+}
+
+QWidget* MenuBarPopoverController::shownHostingController() const
+{
+    return m_popover.get();
+}
+
+void MenuBarPopoverController::open(const QRect& anchor, Qt::Edge preferredEdge)
+{
+    const MenuBarPanelConfiguration configuration = m_configurationProvider();
+    if (configuration.typography)
+        appTypographyProvider(configuration.typography->storageKey);
+    m_panel = new MenuBarPanel(configuration);
+    m_popover = std::make_unique<Popover>(m_panel);
+    m_popover->setWindowTitle(configuration.title);
+
+    connect(m_panel, &MenuBarPanel::triggered, this, &MenuBarPopoverController::perform);
+    connect(m_popover.get(), &Popover::dismissed, this, &MenuBarPopoverController::didClose);
+    connect(m_popover.get(), &Popover::clickedOutside, this, [this, anchor](const QPoint& position) {
+        if (anchor.contains(position))
+            m_closedByAnchorAt = m_clock.uptime();
+    });
+    if (m_refreshPolicy.period)
+        m_refreshTimer = m_clock.every(*m_refreshPolicy.period, [this] { refresh(); });
+    m_panel->focusFirstAction();
+    m_popover->presentAt(anchor, preferredEdge);
+    m_panel->followPopoverStates();
+}
+
+void MenuBarPopoverController::perform(MenuBarActionExecution execution, const std::function<void()>& action)
+{
+    const QPointer self(this);
+    if (execution == MenuBarActionExecution::closeBeforeAction)
+        close();
+    action();
+    if (self)
+        refresh();
+}
+
+void MenuBarPopoverController::didClose()
+{
+    m_refreshTimer.cancel();
+    m_panel = nullptr;
+    m_popover.release()->deleteLater();
+    if (onDidClose)
+        onDidClose();
+}
+
+} // namespace quillox

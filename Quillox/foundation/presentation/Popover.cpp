@@ -1,0 +1,191 @@
+#include "Quillox/foundation/presentation/Popover.h"
+
+#include "Platform/appearance/Compositor.h"
+#include "Quillox/foundation/layout/Layout.h"
+#include "Quillox/foundation/presentation/PopoverPlacement.h"
+#include "Quillox/foundation/presentation/Screens.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWindow>
+
+namespace quillox {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Ease fade{110ms, QEasingCurve::OutQuad};
+constexpr int grabAttempts = 20;
+constexpr auto grabInterval = 50ms;
+/// Long enough for the focus to arrive in another window of this program.
+constexpr auto focusHandover = 50ms;
+
+/// Where a popup could not take the keyboard or see clicks elsewhere, an ordinary window that closes when it loses
+/// the focus stands in for it.
+Qt::WindowFlags transientWindowFlags(const QWidget* parent)
+{
+    return parent || platform::canGrabInputAnywhere() ? Qt::WindowFlags(Qt::Popup)
+                                                      : Qt::Tool | Qt::WindowStaysOnTopHint;
+}
+
+} // namespace
+
+Popover::Popover(QWidget* content, QWidget* parent)
+    : QWidget(parent, transientWindowFlags(parent))
+    , m_content(content)
+    , m_shape(this, Color::popover)
+    , m_opacity(this, 1, [this](qreal opacity) { setWindowOpacity(opacity); })
+{
+    setAttribute(Qt::WA_NoMouseReplay);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    Layers{{content}}.aligned(Align::fill).attachTo(this)->setSizeConstraint(QLayout::SetNoConstraint);
+}
+
+void Popover::presentAt(const QRect& anchor, Qt::Edge preferredEdge)
+{
+    m_anchor = anchor;
+    m_preferredEdge = preferredEdge;
+    if (isVisible())
+        return place();
+
+    const bool canFade = m_shape.prepare() > 0;
+    place();
+    m_opacity.jumpTo(canFade ? 0 : 1);
+    setAttribute(Qt::WA_KeyboardFocusChange, false);
+    show();
+    if (!focusWidget())
+        focusNextChild();
+    m_opacity.animateTo(1, fade);
+    if (windowType() != Qt::Popup)
+        activateWindow();
+    else if (!parentWidget())
+        keepTryingToGrab(grabAttempts);
+}
+
+void Popover::dismiss(bool animated)
+{
+    if (animated && m_shape.margin() > 0)
+        m_opacity.animateTo(0, fade, [this] { hide(); });
+    else
+        hide();
+}
+
+void Popover::place()
+{
+    const auto placement =
+        placePopover(fittingSize(m_content), m_anchor, m_preferredEdge, screenShowing(m_anchor)->availableGeometry());
+    const int margin = m_shape.margin() + PopoverPlacement::arrowLength;
+    layout()->setContentsMargins(margin, margin, margin, margin);
+    setGeometry(placement.body.adjusted(-margin, -margin, margin, margin));
+    m_shape.setPath(placement.outline().translated(margin, margin));
+}
+
+void Popover::keepTryingToGrab(int attemptsLeft)
+{
+    // A panel that reports a click as the button goes down holds the pointer until it comes up.
+    if (QApplication::activePopupWidget() != this || attemptsLeft == 0 || QGuiApplication::platformName() != "xcb")
+        return;
+    if (!windowHandle()->setKeyboardGrabEnabled(true) || !windowHandle()->setMouseGrabEnabled(true))
+        QTimer::singleShot(grabInterval, this, [this, attemptsLeft] { keepTryingToGrab(attemptsLeft - 1); });
+}
+
+void Popover::dismissUnlessInUse()
+{
+    if (!isActiveWindow() && !QApplication::activePopupWidget())
+        pressedAt(m_anchor.center());
+}
+
+bool Popover::event(QEvent* event)
+{
+    const bool result = QWidget::event(event);
+    if (event->type() == QEvent::LayoutRequest && isVisible()) {
+        place();
+    } else if (event->type() == QEvent::WindowDeactivate && windowType() != Qt::Popup) {
+        QTimer::singleShot(focusHandover, this, &Popover::dismissUnlessInUse);
+    } else if (event->type() == QEvent::Hide && !event->spontaneous()) {
+        m_opacity.jumpTo(1);
+        emit dismissed();
+    }
+    return result;
+}
+
+void Popover::paintEvent(QPaintEvent*)
+{
+    m_shape.paint();
+}
+
+void Popover::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel))
+        dismiss();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void Popover::mousePressEvent(QMouseEvent* event)
+{
+    pressedAt(event->globalPosition().toPoint());
+}
+
+void Popover::pressedAt(const QPoint& screenPosition)
+{
+    if (!isVisible() || m_shape.path().contains(mapFromGlobal(screenPosition)))
+        return;
+    emit clickedOutside(screenPosition);
+    dismiss();
+    // The click was outside the popover that this one belongs to as well, perhaps.
+    if (auto* outer = qobject_cast<Popover*>(parentWidget() ? parentWidget()->window() : nullptr))
+        outer->pressedAt(screenPosition);
+}
+
+AnchoredPopover::AnchoredPopover(QWidget* anchor, QWidget* content, Qt::Edge edge)
+    : Popover(content, anchor)
+    , m_edge(edge)
+{
+    anchor->installEventFilter(this);
+    connect(this, &Popover::clickedOutside, this, &AnchoredPopover::passClickOn);
+    connect(this, &Popover::dismissed, anchor, [anchor] {
+        // It did not hear the pointer leave while the popover had it.
+        if (!frameOnScreen(*anchor).contains(QCursor::pos())) {
+            anchor->setAttribute(Qt::WA_UnderMouse, false);
+            anchor->update();
+        }
+    });
+}
+
+void AnchoredPopover::setPresented(bool isPresented)
+{
+    if (isPresented && parentWidget()->isVisible())
+        presentAt(frameOnScreen(*parentWidget()), m_edge);
+    else
+        dismiss();
+}
+
+bool AnchoredPopover::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide)
+        dismiss();
+    else if (isVisible() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        present();
+    return Popover::eventFilter(watched, event);
+}
+
+void AnchoredPopover::passClickOn(const QPoint& screenPosition)
+{
+    // A popup swallows the click that closes it, but a button beside it should not need a second one. The anchor is
+    // left out, since it would only open the popover again.
+    QWidget* owner = parentWidget()->window();
+    const bool isInShadow = geometry().contains(screenPosition);
+    QWidget* target =
+        isInShadow ? owner->childAt(owner->mapFromGlobal(screenPosition)) : QApplication::widgetAt(screenPosition);
+    if (!target || target->window() != owner || QGuiApplication::mouseButtons() != Qt::LeftButton)
+        return;
+    while (target && !qobject_cast<QAbstractButton*>(target))
+        target = target->isWindow() ? nullptr : target->parentWidget();
+    if (auto* button = qobject_cast<QAbstractButton*>(target); button && button != parentWidget())
+        QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+}
+
+} // namespace quillox
