@@ -146,23 +146,30 @@ static void leaveScreen(const Tune* jingle, void (*movePlane)(void))
     }
 }
 
+static uint8_t earnedStars(void)
+{
+    return flight.hitsTaken < mostStars ? mostStars - flight.hitsTaken : 1;
+}
+
 static void celebrate(void)
 {
-    const uint8_t stars = flight.hitsTaken < mostStars ? mostStars - flight.hitsTaken : 1;
     blindPursuers();
     for (uint8_t heart = flight.hearts; heart; --heart)
         addScore(pointsPerHeart);
-    recordClearedStage(chosenStage, stars, flight.score);
+    recordClearedStage(chosenStage, earnedStars(), flight.score);
 
     pauseMusic(true);
     while (flight.isAgainstBoss && sinkAirship())
         finishFrame();
     showNotice(flight.isAgainstBoss ? "Sweet dreams!" : "All delivered!");
     leaveScreen(&clearedJingle, flyAway);
+}
 
+static void showResult(void)
+{
     openPanel(resultRows);
     printCentered(1, flight.stage->name, highlighted);
-    printIcons(2, 3, ICON_STAR ICON_EMPTY, stars, mostStars);
+    printIcons(2, 3, ICON_STAR ICON_EMPTY, earnedStars(), mostStars);
     printText(7, 3, "Score", plain);
     printNumber(13, 3, flight.score, 5, plain);
     do {
@@ -194,6 +201,7 @@ Screen runFlight(void)
 
     celebrate();
     if (!flight.isAgainstBoss) {
+        showResult();
         ++chosenStage;
         return routeScreen;
     }

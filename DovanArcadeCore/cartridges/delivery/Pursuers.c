@@ -106,7 +106,7 @@ static const Sprite* steerInterceptor(void)
     const bool isAiming = current.age < aimingFrames;
     current.speedY = isAiming ? towardPlaneHeight(interceptorClimb) : 0;
     current.speedX = current.age < aimingFrames + warningFrames ? 0 : interceptorSpeed;
-    return !isAiming && frameCount & 4 ? patrolAlarmedSprite : patrolSprite;
+    return !isAiming && frameCount & 4 ? interceptorAlarmedSprite : interceptorSprite;
 }
 
 static const Sprite* steerSnooze(void)
@@ -117,7 +117,7 @@ static const Sprite* steerSnooze(void)
 
 static const Sprite* tumble(void)
 {
-    static const Sprite* const sprites[] = {NULL, sheepSprite, droneSprite, patrolSprite, puffSprite};
+    static const Sprite* const sprites[] = {NULL, sheepSprite, droneSprite, interceptorSprite, puffSprite};
     current.speedY += gravity / 2;
     if (frameCount & 4)
         drawSprite(glintSprite, PIXELS(current.x) - 4 + bobbing(frameCount * 4) * 2, PIXELS(current.y) - 9);

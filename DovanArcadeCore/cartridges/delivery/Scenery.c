@@ -6,7 +6,7 @@
 #include "runtime/Sprites.h"
 #include "runtime/Start.h"
 
-enum { shakeLength = 14, cloudsScrollY = 48, starCount = 6 };
+enum { shakeLength = 14, cloudsScrollY = 48, starCount = 6, moonX = 16, moonY = 18 };
 
 static Fixed offsets[bandCount];
 static uint8_t shakeFrames;
@@ -23,7 +23,7 @@ void placeScenery(void)
     }
 }
 
-static void drawStars(void)
+static void drawNightSky(void)
 {
     static const uint8_t places[starCount][2] = {{0, 12}, {150, 30}, {70, 47}, {200, 64}, {30, 81}, {120, 98}};
     for (uint8_t star = 0; star != starCount; ++star) {
@@ -33,6 +33,7 @@ static void drawStars(void)
         if (x < screenWidth / 2)
             drawSprite(isNear ? streakSprite : starSprite, x, places[star][1]);
     }
+    drawSprite(moonSprite, moonX, moonY);
 }
 
 void scrollScenery(void)
@@ -48,7 +49,7 @@ void scrollScenery(void)
     for (uint8_t band = flight.isAgainstBoss; band != bandCount; ++band)
         bands[band].scrollX = PIXELS(offsets[band]) + (shakeFrames & 2);
     if (flight.isAgainstBoss)
-        drawStars();
+        drawNightSky();
 }
 
 void shakeScenery(void)

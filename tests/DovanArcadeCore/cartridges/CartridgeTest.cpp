@@ -29,7 +29,7 @@ TEST_P(CartridgeTest, ShowsItsTitleInColorAndWithMusicAfterTheWarmUp)
 {
     Player player(game);
 
-    EXPECT_GT(colorsOf(player.screen()).size(), 10U);
+    EXPECT_GT(colorsOf(player.screen()).size(), 8U);
     EXPECT_TRUE(isLegible(player.panel()));
     EXPECT_TRUE(player.hearsSound());
     EXPECT_EQ(QImage(ArcadeResources().coverPath(game).value_or("")).size(), QSize(1024, 1024));

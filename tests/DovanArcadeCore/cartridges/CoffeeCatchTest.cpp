@@ -10,13 +10,13 @@ using enum ArcadeInput;
 
 constexpr int highScoreOffset = 0;
 
-/// The cup is the only white thing in front of the tiles.
+/// Of the white things in front of the tiles, the cup's handle is the furthest right.
 int cupEdge(const Player& player)
 {
     constexpr int cupLine = 103;
-    int x = 0;
-    while (x < player.screen().width() && player.screen().pixelColor(x, cupLine) != Qt::white)
-        ++x;
+    int x = player.screen().width() - 1;
+    while (x > 0 && player.screen().pixelColor(x, cupLine) != Qt::white)
+        --x;
     return x;
 }
 
