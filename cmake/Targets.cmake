@@ -30,6 +30,12 @@ function(dovan_sources result folder)
     endforeach()
     list(FILTER sources EXCLUDE REGEX "^${folder}/(.*/)?modules/")
     set(${result} ${sources} PARENT_SCOPE)
+
+    # AUTOMOC watches only the files that it saw last time, so it would miss a header that the glob has just found.
+    file(GLOB moc_stamps ${CMAKE_CURRENT_BINARY_DIR}/*_autogen/timestamp)
+    if(moc_stamps)
+        file(REMOVE ${moc_stamps})
+    endif()
 endfunction()
 
 # dovan_library(name [libraries...]): the current folder as one static library.
