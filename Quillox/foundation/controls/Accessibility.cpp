@@ -1,5 +1,6 @@
 #include "Quillox/foundation/controls/Accessibility.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QLabel>
 
@@ -31,7 +32,29 @@ public:
 
     int childCount() const override { return isHidden() ? 0 : QAccessibleWidget::childCount(); }
 
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (pressableButton())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && pressableButton())
+            pressableButton()->animateClick();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
 private:
+    /// A button in another role, such as a link, can still be pressed.
+    QAbstractButton* pressableButton() const
+    {
+        return widget()->isEnabled() && !isHidden() ? qobject_cast<QAbstractButton*>(widget()) : nullptr;
+    }
+
     bool isHidden() const { return role() == QAccessible::NoRole; }
 };
 
@@ -44,9 +67,13 @@ QAccessibleInterface* makeInterface(const QString&, QObject* object)
 
 void setRole(QWidget* widget, QAccessible::Role role)
 {
+    if (widget->property(roleProperty) == int(role))
+        return;
     // Qt ignores a factory that it has already.
     QAccessible::installFactory(makeInterface);
     widget->setProperty(roleProperty, int(role));
+    // Giving the widget a name or a text has made Qt cache an interface in the old role.
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
 }
 
 } // namespace

@@ -13,7 +13,7 @@ struct Accessibility {
     QString hint;
     /// The widget's object name, by which tests find it.
     QString identifier;
-    /// For a heading, a group or a picture. Leave it out for controls, which know their role.
+    /// For a heading, a group, a picture or a link. Leave it out for other controls, which know their role.
     std::optional<QAccessible::Role> role;
 };
 
