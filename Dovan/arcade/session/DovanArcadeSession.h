@@ -3,22 +3,13 @@
 
 #include "Dovan/arcade/input/ArcadeHeldKeys.h"
 #include "Dovan/arcade/input/DovanArcadeController.h"
-#include "Dovan/arcade/session/DovanArcadeAudio.h"
+#include "Dovan/arcade/session/ArcadeEnvironment.h"
 #include "DovanArcadeCore/engine/ArcadeEngine.h"
 #include "DovanArcadeCore/engine/ArcadeSaveStore.h"
 
 #include <future>
 
 namespace dovan {
-
-/// What the arcade runs on. The defaults are the real ones.
-struct ArcadeEnvironment {
-    platform::Clock& clock = platform::Clock::system();
-    ArcadeResources resources;
-    /// Empty for the user's own.
-    QString saveDirectory;
-    DovanArcadeAudio::OutputFactory makeSoundOutput = platform::SoundOutput::system;
-};
 
 enum class ScenePhase { active, inactive };
 

@@ -1,0 +1,55 @@
+#include "Dovan/arcade/player/DovanArcadeScreen.h"
+
+#include <QStyle>
+
+using namespace quillox;
+
+namespace dovan {
+
+DovanArcadeScreen::DovanArcadeScreen(const DovanArcadeSession& session, const QuilloxDesignTokens& tokens)
+    : m_session(session)
+    , m_spinner(new Spinner(tokens.spacing.doubleExtraLarge, Color::white))
+    , m_message(new Text({}, TextStyle::body, Color::white, {Qt::AlignHCenter}))
+{
+    setAccessibility(this, {.label = tr("Game screen"), .identifier = "arcade.screen", .role = QAccessible::Graphic});
+    Column{tokens.spacing.small, {Stretch{}, m_spinner, expanding(m_message), Stretch{}}}
+        .centered()
+        .padding(tokens.spacing.large)
+        .attachTo(m_status);
+
+    connect(&session, &DovanArcadeSession::stateChanged, this, &DovanArcadeScreen::showStatus);
+    connect(&session, &DovanArcadeSession::imageChanged, this, [this] {
+        m_status->setVisible(m_session.image().isNull());
+        update(pictureRect());
+    });
+    showStatus();
+}
+
+QRect DovanArcadeScreen::pictureRect() const
+{
+    const QSize fitted = QSize(console::screenWidth, console::screenHeight).scaled(size(), Qt::KeepAspectRatio);
+    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, fitted, rect());
+}
+
+void DovanArcadeScreen::showStatus()
+{
+    m_spinner->setVisible(m_session.isLoading());
+    m_message->setText(m_session.isLoading() ? tr("Loading Game") : m_session.errorMessage());
+}
+
+void DovanArcadeScreen::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    // Converted while it is small: the window's own format has the fast path for scaling.
+    if (const QImage& image = m_session.image(); !image.isNull())
+        painter.drawImage(pictureRect(), image.convertToFormat(QImage::Format_RGB32));
+    else
+        painter.fillRect(pictureRect(), Qt::black);
+}
+
+void DovanArcadeScreen::resizeEvent(QResizeEvent*)
+{
+    m_status->setGeometry(pictureRect());
+}
+
+} // namespace dovan
