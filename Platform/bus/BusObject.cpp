@@ -71,6 +71,13 @@ void BusObject::send(const QString& method, const QVariantList& arguments) const
     busConnection(bus).send(request(*this, method, arguments));
 }
 
+bool BusObject::isPresent() const
+{
+    const BusObject daemon{bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus"};
+    const QDBusMessage reply = daemon.callAndWait("NameHasOwner", {service});
+    return succeeded(reply) && reply.arguments().value(0).toBool();
+}
+
 QCoro::Task<QVariantMap> BusObject::properties() const
 {
     return propertiesIn(propertiesOf(*this).call("GetAll", {interface}));

@@ -42,6 +42,9 @@ struct BusObject {
     /// A call whose answer does not matter.
     void send(const QString& method, const QVariantList& arguments = {}) const;
 
+    /// Whether the service is running now. Only the bus is asked, so this starts nothing.
+    bool isPresent() const;
+
     /// Empty when the service does not answer.
     QCoro::Task<QVariantMap> properties() const;
     QVariantMap propertiesAndWait() const;

@@ -31,6 +31,7 @@ public:
         m_server.onOwnerChanged(this, [this](bool isPresent) {
             if (!isPresent)
                 m_posted.clear();
+            emit serverChanged();
         });
     }
 
@@ -48,6 +49,7 @@ public:
 
     void beep() override { QApplication::beep(); }
     void startServer() override { m_server.send("GetCapabilities"); }
+    bool isServerRunning() const override { return m_server.isPresent(); }
 
 private:
     QCoro::Task<> deliver(Notification notification)

@@ -26,9 +26,12 @@ public:
     virtual void beep() = 0;
     /// Starts the notification server where the desktop starts it on demand.
     virtual void startServer() = 0;
+    virtual bool isServerRunning() const = 0;
 
 signals:
     void activated(const QString& identifier);
+    /// A notification server has come or gone.
+    void serverChanged();
 };
 
 } // namespace platform

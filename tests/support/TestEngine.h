@@ -89,10 +89,12 @@ struct FakeNotifier : platform::Notifier {
     }
     void beep() override { ++beepCount; }
     void startServer() override { ++startCount; }
+    bool isServerRunning() const override { return hasServer; }
 
     QList<platform::Notification> shown;
     int beepCount = 0;
     int startCount = 0;
+    bool hasServer = true;
 };
 
 /// Collects the analytics signals sent while it lives, each as "name" or "name key=value key=value".

@@ -43,6 +43,7 @@ void UpdateChecker::check()
         return;
     }
     m_isUserWaiting = true;
+    emit checkStarted();
     fetch();
 }
 

@@ -18,10 +18,11 @@ public:
 
     QString runningVersion() const { return m_runningVersion; }
 
-    /// Answered by checkFinished(). A check that is under way already serves this request too.
+    /// Reported by checkStarted() and checkFinished(). A check that is under way already serves this request too.
     void check();
 
 signals:
+    void checkStarted();
     void checkFinished(const dovan::UpdateCheckResult& result);
     /// A check that nobody asked for found a newer version. Its other outcomes are not reported.
     void updateFoundInBackground();

@@ -1,0 +1,25 @@
+// What the views of a settings window work on.
+#pragma once
+
+#include "Dovan/engine/DovanEngine.h"
+#include "Dovan/engine/settings/AppState.h"
+#include "Dovan/settings/SettingsNavigationState.h"
+#include "Dovan/settings/updates/DovanUpdaterController.h"
+#include "Platform/desktop/LoginItem.h"
+
+namespace dovan {
+
+/// The parts of the running program, which outlive every window.
+struct SettingsServices {
+    DovanEngine& engine;
+    DovanUpdaterController& updater;
+    platform::LoginItem loginItem;
+};
+
+/// Those, and the state that comes and goes with one window.
+struct SettingsEnvironment : SettingsServices {
+    AppState& appState;
+    SettingsNavigationState& navigation;
+};
+
+} // namespace dovan

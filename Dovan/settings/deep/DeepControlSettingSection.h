@@ -1,0 +1,30 @@
+// Explains Deep Control, says what it is doing, and switches it with a dial once it is set up.
+#pragma once
+
+#include "Dovan/engine/awake/DeepAwakeManager.h"
+#include "Dovan/settings/deep/DeepAwakeToggle.h"
+#include "Dovan/views/DovanSettingsForm.h"
+#include "Dovan/views/SettingsStatusLEDRow.h"
+
+namespace dovan {
+
+class DeepControlSettingSection : public DovanSettingsRow {
+    Q_OBJECT
+
+public:
+    explicit DeepControlSettingSection(DeepAwakeManager& deepAwake);
+
+private:
+    bool isSetUp() const { return m_deepAwake.permissionStatus() == DeepAwakePermissionStatus::granted; }
+    void pressDial();
+    void showState();
+    void showStatus();
+
+    DeepAwakeManager& m_deepAwake;
+    QWidget* m_permissionNote;
+    QWidget* m_sessionNote;
+    SettingsStatusLEDRow* m_status = new SettingsStatusLEDRow;
+    DeepAwakeToggle* m_dial;
+};
+
+} // namespace dovan

@@ -1,0 +1,37 @@
+#include "Dovan/settings/start/ActivationButtonSettingSection.h"
+
+#include "Dovan/views/CardPickerItem.h"
+#include "Dovan/views/Following.h"
+#include "Platform/resources/Resources.h"
+
+using namespace quillox;
+
+namespace dovan {
+namespace {
+
+QWidget* makeCard(AppState& appState, const QString& title, const QString& assetName, bool behavior)
+{
+    const Icon picture = Icon::file(platform::resourcePath("images/" + assetName + ".svg"));
+    auto* card = new CardPickerItem(title, picture, [&appState, behavior] { appState.setBehavior(behavior); });
+    follow(appState, card, [&appState, card, behavior] { card->setSelected(appState.behavior() == behavior); });
+    return card;
+}
+
+} // namespace
+
+ActivationButtonSettingSection::ActivationButtonSettingSection(AppState& appState)
+    : DovanSettingsRow(tr("Activation button"), Align::top)
+{
+    // clang-format off
+    setContent({
+        Row{settingsTokens.family.spacing.medium, {
+            makeCard(appState, tr("Left-click"), "LeftClickIcon", true),
+            makeCard(appState, tr("Right-click"), "RightClickIcon", false),
+        }},
+        new DovanSettingsHelp(
+            tr("Choose which mouse button will activate Dovan. The other button will show the option menu.\n")),
+    });
+    // clang-format on
+}
+
+} // namespace dovan
