@@ -5,9 +5,12 @@
 #include "Dovan/shell/SettingObservers.h"
 #include "Dovan/shell/ShellLog.h"
 #include "Dovan/shell/intents/IntentMethods.h"
+#include "Dovan/views/TypographyKey.h"
 #include "Dovan/views/WindowAnchor.h"
 #include "Platform/resources/Resources.h"
 #include "Platform/session/Session.h"
+#include "Quillox/foundation/typography/AppFontRegistrar.h"
+#include "Quillox/foundation/typography/Typography.h"
 
 #include <QApplication>
 
@@ -56,6 +59,14 @@ void describeApplication()
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
+void prepareTypography()
+{
+    quillox::LaunchTaskRunner tasks;
+    tasks.add(quillox::LaunchPhase::beforeInterface, std::make_unique<quillox::RegisterFontsLaunchTask>());
+    tasks.run(quillox::LaunchPhase::beforeInterface);
+    quillox::appTypographyProvider(typographyStorageKey);
+}
+
 } // namespace
 
 AppDelegate::AppDelegate(platform::InstanceService& instance)
@@ -67,6 +78,7 @@ AppDelegate::AppDelegate(platform::InstanceService& instance)
     , m_deepUnlock(unlockServices(m_engine.services, m_cloud, m_pairingStore))
     , m_statusItemController(m_engine, m_statusItem)
     , m_executor(m_engine, [this] { return m_statusItemController.currentStatusImage(); })
+    , m_popoverController(m_engine, m_executor)
 {
 }
 
@@ -75,6 +87,7 @@ AppDelegate::~AppDelegate() = default;
 void AppDelegate::applicationDidFinishLaunching()
 {
     describeApplication();
+    prepareTypography();
     migrateOnboardingState(m_defaults);
     m_engine.preferences.registerDefaults();
     m_analytics = configureAnalytics(platform::BuildInfo::shared(), m_clock, m_http);
@@ -152,6 +165,8 @@ void AppDelegate::connectStatusItem()
     setStatusItemAnchorButton(&m_statusItem, [this] { return m_statusItem.geometry(); });
     connect(&m_statusItemController, &DovanStatusItemController::primaryActionRequested, this,
             [this] { m_executor.toggleAwake(ActionSource::statusItem); });
+    connect(&m_statusItemController, &DovanStatusItemController::menuRequested, this,
+            [this] { m_popoverController.toggle(m_statusItem.geometry()); });
     connect(&m_executor, &DovanActionExecutor::quitRequested, this, &AppDelegate::terminate);
 }
 
@@ -173,6 +188,7 @@ void AppDelegate::serveOutsideRequests()
 
 void AppDelegate::stopServices()
 {
+    m_popoverController.close();
     m_shortcutBinder.reset();
 }
 

@@ -3,6 +3,7 @@
 
 #include "Dovan/engine/analytics/AnalyticsClient.h"
 #include "Dovan/shell/DovanActionExecutor.h"
+#include "Dovan/shell/popover/DovanMenuBarPopoverController.h"
 #include "Dovan/shell/statusitem/DovanStatusItemController.h"
 #include "Dovan/unlock/DeepUnlockService.h"
 #include "Platform/cloud/WebDavDatabase.h"
@@ -47,6 +48,7 @@ private:
     platform::StatusItem m_statusItem;
     DovanStatusItemController m_statusItemController;
     DovanActionExecutor m_executor;
+    DovanMenuBarPopoverController m_popoverController;
     std::optional<platform::ShortcutBinder> m_shortcutBinder;
     platform::Timer m_exitDeadline;
 };

@@ -34,6 +34,7 @@ public:
     int menuBarCustomDurationHours() const override;
     void menuBarToggleDovan() override { toggleAwake(ActionSource::menuBar); }
     void menuBarToggleClosedLidMode() override { applyClosedLidMode(!menuBarClosedLidModeEnabled()); }
+    void menuBarSelectInterval(int index) override { applyActiveInterval(index); }
     void menuBarSetCustomDurationHours(int hours) override;
     void menuBarSetDeepControlEnabled(bool isEnabled) override { dovanSetDeepAwakeEnabled(isEnabled); }
     void menuBarOpenSettings() override { dovanOpenSettings({}); }

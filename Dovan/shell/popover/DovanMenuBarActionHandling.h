@@ -18,6 +18,7 @@ public:
 
     virtual void menuBarToggleDovan() = 0;
     virtual void menuBarToggleClosedLidMode() = 0;
+    virtual void menuBarSelectInterval(int index) = 0;
     virtual void menuBarSetCustomDurationHours(int hours) = 0;
     virtual void menuBarSetDeepControlEnabled(bool isEnabled) = 0;
     virtual void menuBarOpenSettings() = 0;

@@ -3,6 +3,7 @@
 #include "Dovan/engine/analytics/DovanTelemetryBridge.h"
 #include "Dovan/shell/ShellLog.h"
 #include "DovanDirectControls/DovanControlIconStyle.h"
+#include "Quillox/foundation/menubar/StatusItemClickClassifier.h"
 
 namespace dovan {
 
@@ -66,8 +67,7 @@ void DovanStatusItemController::setUseCustomIcon(bool isWanted)
 void DovanStatusItemController::statusItemClicked(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
     if (button != Qt::NoButton
-        && (button != Qt::RightButton && !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-            == leftClickPerformsPrimaryAction())
+        && quillox::StatusItemClickClassifier::isPrimaryClick(button, modifiers) == leftClickPerformsPrimaryAction())
         emit primaryActionRequested();
     else
         emit menuRequested();

@@ -1,0 +1,33 @@
+// Owns the status item's popover and feeds it with the application's state.
+#pragma once
+
+#include "Dovan/engine/DovanEngine.h"
+#include "Dovan/shell/popover/DovanMenuBarPresentationState.h"
+#include "Dovan/shell/popover/DurationMenu.h"
+#include "Quillox/foundation/menubar/MenuBarPopoverController.h"
+
+namespace dovan {
+
+class DovanMenuBarPopoverController : public QObject {
+public:
+    DovanMenuBarPopoverController(DovanEngine& engine, DovanMenuBarActionHandling& actionHandler);
+
+    /// `anchor` is the status item's place on the screen, or empty where that is not known.
+    void toggle(const QRect& anchor);
+    void close();
+    /// Does nothing while the popover is closed.
+    void showCustomDurationEditor();
+
+private:
+    quillox::MenuBarPanelConfiguration currentConfiguration();
+    /// Made on first use, so that a Dovan that stays in the tray loads no fonts or styles.
+    DurationMenu& durationMenu();
+
+    DovanEngine& m_engine;
+    DovanMenuBarActionHandling& m_actionHandler;
+    DovanMenuBarPresentationState m_presentationState;
+    std::unique_ptr<DurationMenu> m_durationMenu;
+    quillox::MenuBarPopoverController m_popoverController;
+};
+
+} // namespace dovan
