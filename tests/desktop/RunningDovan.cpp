@@ -84,10 +84,18 @@ QString xdotool(const QStringList& arguments)
     return run("xdotool", arguments).output;
 }
 
+QList<QRect> windowGeometries(const QString& titlePattern)
+{
+    QList<QRect> geometries;
+    for (const auto& window :
+         xdotool({"search", "--onlyvisible", "--name", titlePattern}).split('\n', Qt::SkipEmptyParts))
+        geometries.append(geometryOf(window));
+    return geometries;
+}
+
 QRect windowGeometry(const QString& titlePattern)
 {
-    const auto window = xdotool({"search", "--onlyvisible", "--limit", "1", "--name", titlePattern});
-    return window.isEmpty() ? QRect() : geometryOf(window);
+    return windowGeometries(titlePattern).value(0);
 }
 
 QRect trayIconGeometry()

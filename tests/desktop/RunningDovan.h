@@ -30,7 +30,9 @@ QString serviceLog(const QString& name);
 
 /// Runs xdotool and answers what it printed.
 QString xdotool(const QStringList& arguments);
-/// Where the first visible window with that title is; empty when there is none.
+/// Where the visible windows with that title are.
+QList<QRect> windowGeometries(const QString& titlePattern);
+/// The first of them; empty when there is none.
 QRect windowGeometry(const QString& titlePattern);
 /// Waits for the icon to be in the tray.
 QRect trayIconGeometry();

@@ -45,6 +45,7 @@ MenuBarActionPopover customDurationPopover(const PanelContext& context)
     };
     return {.isPresented = [&isPresented] { return isPresented; },
             .setPresented = [&isPresented](bool isShown) { isPresented = isShown; },
+            .arrowEdge = Qt::BottomEdge,
             .makeContent = makeEditor};
 }
 
@@ -62,7 +63,8 @@ MenuBarActionPopover hintPopover(DeepAwakeManager& deepAwake)
         constexpr int padding = QuilloxDesignTokens::standard.spacing.large;
         return fixedWidth(Column{0, {new SleepPreferenceHintView(deepAwake)}}.padding(padding).toWidget(), width);
     };
-    return {.isPresented = isPresented, .setPresented = setPresented, .makeContent = makeHint};
+    return {
+        .isPresented = isPresented, .setPresented = setPresented, .arrowEdge = Qt::BottomEdge, .makeContent = makeHint};
 }
 
 MenuBarActionDescriptor awakeControl(const PanelContext& context)

@@ -55,7 +55,7 @@ MenuBarPopoverController::~MenuBarPopoverController()
 {
     // Its owner is going too, and must not be called back.
     if (m_popover) {
-        for (Popover* popover : m_popover->findChildren<Popover*>() << m_popover.get())
+        for (Popover* popover : m_popover->findChildren<Popover*>() + QList{m_popover.get()})
             popover->blockSignals(true);
     }
 }
