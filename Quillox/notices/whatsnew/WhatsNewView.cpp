@@ -1,6 +1,8 @@
 #include "Quillox/notices/whatsnew/WhatsNewView.h"
 
 #include "Quillox/foundation/Views.h"
+#include "Quillox/foundation/presentation/NavigationStack.h"
+#include "Quillox/foundation/presentation/Sheet.h"
 #include "Quillox/notices/onboarding/AppOnboardingSwipePolicy.h"
 #include "Quillox/notices/views/NoticeButton.h"
 #include "Quillox/notices/whatsnew/PageIndicator.h"
@@ -24,6 +26,7 @@ WhatsNewView::WhatsNewView(AppRelease release, const LaunchNoticeEnvironment& en
     connect(m_pager, &ReleasePager::nextRequested, this, &WhatsNewView::showNextPage);
     connect(m_pager, &ReleasePager::previousRequested, this, &WhatsNewView::showPreviousPage);
     selectPage(0);
+    setFocusProxy(m_primaryButton);
     m_primaryButton->setFocus();
 }
 
@@ -127,6 +130,10 @@ void WhatsNewView::finish(AppReleasePresentationAction action)
 {
     emit actionPerformed(action);
     emit dismissed();
+    if (auto* stack = NavigationStack::containing(this); stack && stack->depth() > 1)
+        stack->pop();
+    else if (auto* sheet = qobject_cast<Sheet*>(window()))
+        sheet->dismiss();
 }
 
 } // namespace quillox

@@ -2,8 +2,10 @@
 
 #include "Platform/resources/Resources.h"
 #include "Quillox/foundation/Views.h"
+#include "Quillox/foundation/presentation/NavigationStack.h"
 #include "Quillox/notices/announcements/AppAnnouncementView.h"
-#include "Quillox/notices/whatsnew/WhatsNewView.h"
+#include "Quillox/notices/presentation/LaunchNoticesPresentation.h"
+#include "Quillox/notices/whatsnew/ReleasesView.h"
 #include "tools/gallery/Pages.h"
 
 namespace {
@@ -53,6 +55,40 @@ gallery::PageFactory whatsNew(const QList<AppReleaseItem>& items, const Style& s
     return [items, style] { return new WhatsNewView({"5.0.0 (120)", items}, environment(style)); };
 }
 
+QWidget* makeReleases(const AppReleaseCatalog& catalog)
+{
+    auto* stack = new NavigationStack(new ReleasesView(catalog, environment()));
+    stack->resize(560, 480);
+    return stack;
+}
+
+AppReleaseCatalog history()
+{
+    return AppReleaseCatalog({{"5.0.0 (120)", notes()},
+                              {"5.0.0 (118)", notes(1).first(2)},
+                              {"4.10.0", notes(2)},
+                              {"4.9.2", notes().first(1)}});
+}
+
+/// An announcement followed by the release notes, as often as the button is pressed.
+QWidget* makeLaunch()
+{
+    auto* host = new QWidget;
+    auto* defaults = new platform::PreferenceStore({}, host);
+    const AppVersion version{"5.0.0", "120"};
+    const AppLaunchNoticeSequence sequence{{AppAnnouncementCatalog({letter()}), version, {"letters"}, *defaults},
+                                           {history(), version, {"notes"}, *defaults}};
+    auto* presentation = new LaunchNoticesPresentation(host, sequence, environment());
+    const auto launchAgain = [sequence, presentation, revision = 0]() mutable {
+        sequence.announcementTracker.reset();
+        sequence.releaseTracker.resetTracking();
+        presentation->setEvaluationRevision(++revision);
+    };
+    Layers{{new Button("Launch Again", {.style = ButtonStyle::prominent}, launchAgain)}}.attachTo(host);
+    host->resize(640, 540);
+    return host;
+}
+
 constexpr Style prominentCard{.backgroundPresentation = Style::BackgroundPresentation::thinMaterial,
                               .releaseContainerPresentation = Style::ContainerPresentation::card,
                               .releaseActionLayout = Style::ReleaseActionLayout::prominent,
@@ -61,6 +97,9 @@ constexpr Style prominentCard{.backgroundPresentation = Style::BackgroundPresent
 // clang-format off
 const gallery::Pages pages{"notices", {
     {"announcement", [] { return new AppAnnouncementView(letter(), environment()); }},
+    {"launch", makeLaunch},
+    {"releases", [] { return makeReleases(history()); }},
+    {"releases-empty", [] { return makeReleases(AppReleaseCatalog()); }},
     {"whats-new-symbol", whatsNew(notes(0))},
     {"whats-new-image", whatsNew(notes(1))},
     {"whats-new-video", whatsNew(notes(2))},
