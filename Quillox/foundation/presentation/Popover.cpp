@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -74,12 +75,16 @@ void Popover::dismiss(bool animated)
 
 void Popover::place()
 {
-    const auto placement =
-        placePopover(fittingSize(m_content), m_anchor, m_preferredEdge, screenShowing(m_anchor)->availableGeometry());
+    const QScreen* screen = screenShowing(m_anchor);
+    const auto placement = placePopover(fittingSize(m_content), m_anchor, m_preferredEdge, screen->availableGeometry());
+    const QRect& body = placement.body;
     const int margin = m_shape.margin() + PopoverPlacement::arrowLength;
-    layout()->setContentsMargins(margin, margin, margin, margin);
-    setGeometry(placement.body.adjusted(-margin, -margin, margin, margin));
-    m_shape.setPath(placement.outline().translated(margin, margin));
+    // The shadow ends with the screen, rather than falling on the next one.
+    const QRect frame = body.adjusted(-margin, -margin, margin, margin) & screen->geometry();
+    const QPoint inset = body.topLeft() - frame.topLeft();
+    layout()->setContentsMargins(inset.x(), inset.y(), frame.right() - body.right(), frame.bottom() - body.bottom());
+    setGeometry(frame);
+    m_shape.setPath(placement.outline().translated(inset));
 }
 
 void Popover::keepTryingToGrab(int attemptsLeft)
