@@ -22,6 +22,8 @@ public:
     /// From now on, whatever changes the session, the pairings or the cloud account resets the challenge.
     void start();
 
+    const DeepUnlockServices& services() const { return m_services; }
+
     bool isEnabled() const;
     /// Set-up and update in one: saves the password, and approves the companions and the account that exist now.
     QCoro::Task<std::optional<Failure>> enable(platform::SecretBytes password);

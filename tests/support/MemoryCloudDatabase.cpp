@@ -26,7 +26,8 @@ QCoro::Task<CloudAccountStatus> MemoryCloudDatabase::accountStatus()
 
 QCoro::Task<QString> MemoryCloudDatabase::currentUserRecordName()
 {
-    co_return accountName;
+    // co_return would move from a member.
+    co_return QString(accountName);
 }
 
 QCoro::Task<CloudRecord> MemoryCloudDatabase::fetch(QString recordName)
@@ -34,7 +35,7 @@ QCoro::Task<CloudRecord> MemoryCloudDatabase::fetch(QString recordName)
     co_await reach("fetch " + recordName);
     if (!records.contains(recordName))
         throw CloudError{CloudError::Code::unknownItem, "unknown item"};
-    co_return records[recordName];
+    co_return records.value(recordName);
 }
 
 QCoro::Task<CloudRecord> MemoryCloudDatabase::save(CloudRecord record)
@@ -44,7 +45,7 @@ QCoro::Task<CloudRecord> MemoryCloudDatabase::save(CloudRecord record)
         throw CloudError{CloudError::Code::serverRecordChanged, "conflict"};
     records[record.name] = record;
     change(record.name, {});
-    co_return records[record.name];
+    co_return records.value(record.name);
 }
 
 void MemoryCloudDatabase::change(const QString& recordName, const QJsonObject& fields)

@@ -30,6 +30,7 @@ public:
 
     QWidget* content() const { return m_content; }
     void dismiss();
+    void setAllowsInteractiveDismissal(bool allows) { m_options.allowsInteractiveDismissal = allows; }
 
     void reject() override;
 

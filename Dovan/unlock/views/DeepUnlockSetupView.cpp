@@ -1,0 +1,128 @@
+#include "Dovan/unlock/views/DeepUnlockSetupView.h"
+
+#include "Platform/events/Abandoned.h"
+#include "Quillox/foundation/presentation/Sheet.h"
+
+using namespace quillox;
+
+namespace dovan {
+namespace {
+
+constexpr std::chrono::seconds permissionWatchInterval{1};
+constexpr const auto& tokens = QuilloxDesignTokens::standard;
+
+QWidget* makePermissionRequest(std::function<void()> openAccessibilitySettings)
+{
+    const QString reason = DeepUnlockSetupView::tr("Deep Unlock needs an X11 session, because Wayland lets no program "
+                                                   "type on the lock screen. You can choose one on the login screen.");
+    return Column{
+        tokens.spacing.small,
+        {new Label(reason, "info.circle", TextStyle::callout),
+         new Button(DeepUnlockSetupView::tr("Allow Accessibility"), {}, std::move(openAccessibilitySettings))}}
+        .toWidget();
+}
+
+} // namespace
+
+DeepUnlockSetupView::DeepUnlockSetupView(DeepUnlockService& service, std::function<void()> openAccessibilitySettings)
+    : m_service(service)
+    , m_permissionRequest(makePermissionRequest(std::move(openAccessibilitySettings)))
+    , m_password(new TextField(tr("Mac password")))
+    , m_errorMessage(new Text({}, TextStyle::footnote, Color::red))
+    , m_progress(new Spinner)
+    , m_cancel(new Button(tr("Cancel"), {}, [this] { dismissContaining(this); }))
+    , m_enable(new Button(tr("Enable Deep Unlock"), {.style = ButtonStyle::prominent}, [this] { submit(); }))
+{
+    setWindowTitle(tr("Deep Unlock"));
+    setFixedWidth(tokens.size.macInfoMinimumWidth);
+    m_password->setEchoMode(QLineEdit::Password);
+    m_errorMessage->hide();
+    layOut();
+
+    connect(m_password, &QLineEdit::textChanged, this, &DeepUnlockSetupView::showState);
+    m_permissionWatch = service.services().clock.every(permissionWatchInterval, [this] { showState(); });
+    showState();
+}
+
+DeepUnlockSetupView::~DeepUnlockSetupView()
+{
+    m_password->disconnect(this);
+    takePassword();
+}
+
+QString DeepUnlockSetupView::summary()
+{
+    return tr("Unlock this Mac from an approved Dovan companion. Your password stays on this Mac.");
+}
+
+void DeepUnlockSetupView::showEvent(QShowEvent*)
+{
+    m_password->setFocus();
+}
+
+void DeepUnlockSetupView::layOut()
+{
+    auto* title = new Label(windowTitle(), "lock.open", TextStyle::title2.semibold());
+    setAccessibility(title->textView(), {.role = QAccessible::Heading});
+    const auto note = [](const QString& text) { return new Text(text, TextStyle::callout, Color::secondary); };
+    // clang-format off
+    Column{tokens.spacing.large, {
+        title,
+        new Text(summary()),
+        note(tr("Dovan enters your saved password on the lock screen. It cannot unlock FileVault after a restart.")),
+        note(tr("Unlock through your iCloud account or an approved Nearby companion. "
+                "Existing pairings stay paired until you explicitly unpair them.")),
+        m_permissionRequest,
+        m_password,
+        m_errorMessage,
+        Row{tokens.spacing.small, {m_progress, Stretch{}, m_cancel, m_enable}},
+    }}.padding(tokens.spacing.extraLarge).attachTo(this);
+    // clang-format on
+}
+
+QCoro::Task<> DeepUnlockSetupView::submit()
+{
+    setSaving(true);
+    auto setUp = platform::whileAlive(this, m_service.enable(takePassword()));
+    const auto failure = co_await setUp;
+    setSaving(false);
+    if (!failure) {
+        dismissContaining(this);
+        co_return;
+    }
+    m_errorMessage->setTextOrHide(
+        failure == DeepUnlockService::Failure::invalidPassword
+            ? tr("Check your Mac password and try again.")
+            : tr("Dovan could not save the password. Check iCloud or Nearby pairing and try again."));
+    m_password->setFocus();
+}
+
+platform::SecretBytes DeepUnlockSetupView::takePassword()
+{
+    QString text = m_password->text();
+    // Unlike clear(), this also ends the undo history. It leaves `text` as the only owner of the field's buffer.
+    m_password->setText({});
+    auto password = platform::SecretBytes::fromText(text);
+    text.fill(QChar::Null);
+    return password;
+}
+
+void DeepUnlockSetupView::setSaving(bool isSaving)
+{
+    m_isSaving = isSaving;
+    if (auto* sheet = qobject_cast<Sheet*>(window()))
+        sheet->setAllowsInteractiveDismissal(!isSaving);
+    showState();
+}
+
+void DeepUnlockSetupView::showState()
+{
+    const bool isGranted = m_service.services().input.isAccessGranted();
+    m_permissionRequest->setVisible(!isGranted);
+    m_progress->setVisible(m_isSaving);
+    m_password->setEnabled(!m_isSaving);
+    m_cancel->setEnabled(!m_isSaving);
+    m_enable->setEnabled(!m_isSaving && isGranted && !m_password->text().isEmpty());
+}
+
+} // namespace dovan
