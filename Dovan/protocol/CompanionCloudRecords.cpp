@@ -1,7 +1,5 @@
 #include "Dovan/protocol/CompanionCloudRecords.h"
 
-#include "Dovan/protocol/CompanionEnvelope.h"
-
 namespace dovan::mailboxRecord {
 
 QJsonObject commandFields(const CompanionCommandRequestPayload& request, const QString& deviceID, const QDateTime& now)
@@ -15,13 +13,8 @@ QJsonObject commandFields(const CompanionCommandRequestPayload& request, const Q
 
 std::optional<CompanionCommandResultPayload> resultFor(const QUuid& requestID, const QJsonObject& fields)
 {
-    QByteArray bytes;
-    json::read(fields[resultEnvelope], bytes);
-    const auto envelope = CompanionRawEnvelope::decode(bytes);
-    if (!envelope)
-        return std::nullopt;
-    const auto result = envelope->decodePayload<CompanionCommandResultPayload>();
-    return result && result->requestId == requestID ? std::optional(*result) : std::nullopt;
+    const auto result = enclosedPayload<CompanionCommandResultPayload>(fields[resultEnvelope]);
+    return result && result->requestId == requestID ? result : std::nullopt;
 }
 
 } // namespace dovan::mailboxRecord

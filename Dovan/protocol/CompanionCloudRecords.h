@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Dovan/protocol/CompanionCommand.h"
+#include "Dovan/protocol/CompanionEnvelope.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -11,6 +12,18 @@
 namespace dovan {
 
 inline constexpr auto companionCloudContainer = "iCloud.com.pellworth.Dovan";
+
+/// The payload of the envelope that a record's field holds, if it is one of that kind.
+template<typename Payload>
+std::optional<Payload> enclosedPayload(const QJsonValue& field)
+{
+    QByteArray bytes;
+    json::read(field, bytes);
+    const auto envelope = CompanionRawEnvelope::decode(bytes);
+    if (!envelope || envelope->type != Payload::messageType)
+        return std::nullopt;
+    return envelope->decodePayload<Payload>();
+}
 
 /// Written by Dovan alone.
 namespace statusRecord {
