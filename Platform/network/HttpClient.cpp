@@ -52,6 +52,16 @@ HttpResponse responseOf(QNetworkReply& reply)
     return response;
 }
 
+QNetworkReply* sent(QNetworkAccessManager& manager, const QNetworkRequest& prepared, const HttpRequest& request)
+{
+    if (request.method == "GET")
+        return manager.get(prepared);
+    // A custom HEAD would wait for the body that its Content-Length announces, until the server hangs up.
+    if (request.method == "HEAD")
+        return manager.head(prepared);
+    return manager.sendCustomRequest(prepared, request.method, request.body);
+}
+
 } // namespace
 
 bool isWebUrl(const QUrl& url)
@@ -72,10 +82,7 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request, std::stop_token 
     if (!m_manager)
         m_manager = std::make_unique<QNetworkAccessManager>();
 
-    const auto prepared = networkRequest(request);
-    QNetworkReply* reply = request.method == "GET"
-        ? m_manager->get(prepared)
-        : m_manager->sendCustomRequest(prepared, request.method, request.body);
+    QNetworkReply* reply = sent(*m_manager, networkRequest(request), request);
 
     // Qt reports every abort as a cancellation, so the true reason is given first.
     Completion<HttpResponse> completion;
