@@ -2,6 +2,8 @@
 
 #include "tools/gallery/Pages.h"
 
+#include <QTimer>
+
 namespace gallery {
 
 using namespace quillox;
@@ -21,6 +23,28 @@ Toggle* makeDarkSwitch()
     });
     return toggle;
 }
+
+/// Keeps a page as high as its content, so that one that loads, such as one that asks a store, grows when the answer
+/// arrives. Its width stays.
+class HeightFollower : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            QTimer::singleShot(0, watched, [page = static_cast<QWidget*>(watched)] { fitHeight(page); });
+        return false;
+    }
+
+private:
+    static void fitHeight(QWidget* page)
+    {
+        page->setMinimumHeight(0);
+        page->setMaximumHeight(QWIDGETSIZE_MAX);
+        page->setFixedHeight(fittingSize(page, page->width()).height());
+    }
+};
 
 } // namespace
 
@@ -53,6 +77,8 @@ void Browser::showPage(const QString& name)
             {.fill = entryName == name ? Color::accent.opacity(0.18) : Color::clear, .radius = controlRadius});
     QWidget* page = makePage(allPages().at(name));
     page->setFixedSize(page->size());
+    if (page->property(fitsContentProperty).toBool())
+        page->installEventFilter(new HeightFollower(page));
     page->setParent(m_stage, Qt::Widget);
     Layers{{page}}.padding(spacing.large).attachTo(m_stage);
     page->show();

@@ -29,8 +29,10 @@ QWidget* makePage(const PageFactory& factory)
 {
     quillox::Theme::shared();
     QWidget* page = factory();
-    if (!page->testAttribute(Qt::WA_Resized))
+    if (!page->testAttribute(Qt::WA_Resized)) {
         page->resize(quillox::fittingSize(page));
+        page->setProperty(fitsContentProperty, true);
+    }
     return page;
 }
 

@@ -24,6 +24,9 @@ struct Pages {
 /// By "library-page".
 const std::map<QString, PageFactory>& allPages();
 
+/// Set on a page that was given its natural size, which it keeps as its content changes.
+constexpr auto fitsContentProperty = "gallery.fitsContent";
+
 /// Makes a page and gives it its size.
 QWidget* makePage(const PageFactory& factory);
 
