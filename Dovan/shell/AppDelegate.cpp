@@ -99,6 +99,13 @@ void AppDelegate::applicationDidFinishLaunching()
     seedControlState();
 
     connectStatusItem();
+    m_updater.emplace(m_engine, platform::BuildInfo::shared(), m_http);
+    m_windowManager.emplace(SettingsServices{m_engine, *m_updater, platform::LoginItem::forThisProgram()});
+    connect(&m_executor, &DovanActionExecutor::settingsRequested, this, [this](const QString& paneRawValue) {
+        m_windowManager->showSettingsWindow(paneRawValue.isEmpty() ? std::nullopt : std::optional(paneRawValue));
+    });
+    if (m_defaults.boolean(keys::showWindow) || isOnboardingPending(m_defaults))
+        m_windowManager->showSettingsWindow();
     m_statusItemController.setUseCustomIcon(m_defaults.boolean(keys::useCustom));
     m_shortcutBinder.emplace(m_defaults, keys::toggleDovanShortcut, [this] {
         m_engine.actions.execute({DeepLinkAction::toggle}, ActionSource::globalShortcut);
@@ -189,6 +196,7 @@ void AppDelegate::serveOutsideRequests()
 void AppDelegate::stopServices()
 {
     m_popoverController.close();
+    m_windowManager.reset();
     m_shortcutBinder.reset();
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "Dovan/engine/analytics/AnalyticsClient.h"
+#include "Dovan/settings/WindowManager.h"
+#include "Dovan/settings/updates/DovanUpdaterController.h"
 #include "Dovan/shell/DovanActionExecutor.h"
 #include "Dovan/shell/popover/DovanMenuBarPopoverController.h"
 #include "Dovan/shell/statusitem/DovanStatusItemController.h"
@@ -50,6 +52,9 @@ private:
     DovanActionExecutor m_executor;
     DovanMenuBarPopoverController m_popoverController;
     std::optional<platform::ShortcutBinder> m_shortcutBinder;
+    /// Made at launch, so that its scheduled checks start then.
+    std::optional<DovanUpdaterController> m_updater;
+    std::optional<WindowManager> m_windowManager;
     platform::Timer m_exitDeadline;
 };
 

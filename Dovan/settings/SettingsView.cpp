@@ -1,0 +1,67 @@
+#include "Dovan/settings/SettingsView.h"
+
+#include "Dovan/settings/awake/AwakePaneView.h"
+#include "Dovan/settings/deep/DeepPaneView.h"
+#include "Dovan/settings/start/StartPaneView.h"
+#include "Dovan/settings/style/StylePaneView.h"
+#include "Dovan/views/DovanSettingsBackdrop.h"
+#include "Dovan/views/Following.h"
+#include "Quillox/foundation/Views.h"
+#include "Quillox/settings/window/AppSettingsWindowResizer.h"
+
+using namespace quillox;
+
+namespace dovan {
+namespace {
+constexpr auto spacing = settingsTokens.family.spacing;
+}
+
+const std::vector<std::pair<SettingsPane, SettingsPaneViewFactory>>& settingsPaneViews()
+{
+    static const std::vector<std::pair<SettingsPane, SettingsPaneViewFactory>> views{
+        {SettingsPane::start, [](const auto& environment) { return new StartPaneView(environment); }},
+        {SettingsPane::awake, [](const auto& environment) { return new AwakePaneView(environment); }},
+        {SettingsPane::deep, [](const auto& environment) { return new DeepPaneView(environment); }},
+        {SettingsPane::style, [](const auto& environment) { return new StylePaneView(environment.appState); }},
+    };
+    return views;
+}
+
+SettingsView::SettingsView(const SettingsEnvironment& environment)
+    : m_environment(environment)
+    , m_scroll(new ScrollView(new QWidget))
+{
+    setObjectName("DovanSettingsView");
+    m_scroll->setWidgetResizable(true);
+    const auto both = Qt::Horizontal | Qt::Vertical;
+    Layers{{expanding(new DovanSettingsBackdrop, both), Column{0, {expanding(m_scroll, both)}}.expanding(both)}}
+        .expanding(both)
+        .attachTo(this);
+    showSelectedPane();
+    follow(environment.navigation, this, [this] { showSelectedPane(); });
+}
+
+void SettingsView::showSelectedPane()
+{
+    const SettingsPane selected = m_environment.navigation.selectedPane();
+    const auto& views = settingsPaneViews();
+    const auto found = std::ranges::find(views, selected, &std::pair<SettingsPane, SettingsPaneViewFactory>::first);
+    if (found == views.end())
+        return;
+
+    auto* pane = found->second(m_environment);
+    auto* page = Column{0, {pane, Stretch{}}}.padding(spacing.extraLarge).toWidget();
+    delete m_scroll->takeWidget();
+    m_scroll->setWidget(page);
+    m_pane = pane;
+    appSettingsContentHeight(page, [this](qreal height) { reportHeight(height); });
+}
+
+void SettingsView::reportHeight(qreal paneHeight)
+{
+    // Whatever the view shows below the scrolled pane stays in full view.
+    const int fixed = height() - m_scroll->viewport()->height();
+    emit contentHeightChanged(paneHeight + std::max(fixed, 0));
+}
+
+} // namespace dovan

@@ -1,0 +1,132 @@
+#include "Dovan/settings/WindowManager.h"
+
+#include "Dovan/settings/SettingsView.h"
+#include "Dovan/views/DovanSettingsDesignTokens.h"
+#include "Dovan/views/WindowAnchor.h"
+#include "Quillox/foundation/Views.h"
+#include "Quillox/foundation/presentation/AppWindowPresenter.h"
+#include "Quillox/settings/window/AppSettingsPaneToolbarController.h"
+
+using namespace quillox;
+
+namespace dovan {
+namespace {
+
+constexpr AppSettingsWindowResizeConfiguration resizing{.minimumContentHeight = 300,
+                                                        .animationDuration = std::chrono::milliseconds(200),
+                                                        .keepsTopEdgeFixed = true,
+                                                        .fitsVisibleScreen = true,
+                                                        .centersOnScreen = true};
+constexpr int startPaneHeight = 520;
+constexpr int otherPaneHeight = 360;
+
+/// Only the panes that the window offers count.
+std::optional<SettingsPane> offeredPane(const std::optional<QString>& rawValue)
+{
+    const auto pane = rawValue ? settingsPaneFromRawValue(*rawValue) : std::nullopt;
+    const auto& views = settingsPaneViews();
+    if (!pane || std::ranges::none_of(views, [&](const auto& view) { return view.first == *pane; }))
+        return std::nullopt;
+    return pane;
+}
+
+std::vector<AppSettingsPaneDescriptor> paneDescriptors()
+{
+    std::vector<AppSettingsPaneDescriptor> panes;
+    for (const auto& [pane, view] : settingsPaneViews())
+        panes.push_back({rawValue(pane), title(pane), Icon(symbolName(pane))});
+    return panes;
+}
+
+} // namespace
+
+/// Everything that lives exactly as long as one settings window.
+class SettingsWindow : public QWidget {
+public:
+    SettingsWindow(const SettingsServices& services, SettingsPane pane, AppSettingsWindowResizer& resizer)
+        : m_appState(services.engine.services.defaults, services.engine.services.center,
+                     services.engine.awake.isActive(), this)
+        , m_navigation(pane)
+        , m_environment{services, m_appState, m_navigation}
+        , m_toolbar(WindowManager::settingsToolbarIdentifier, paneDescriptors(), rawValue(pane),
+                    [this](const QString& paneID) {
+                        if (const auto selected = settingsPaneFromRawValue(paneID))
+                            m_navigation.setSelectedPane(*selected);
+                    })
+    {
+        setObjectName(WindowManager::settingsWindowIdentifier);
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        setFixedWidth(settingsTokens.windowWidth);
+        resize(settingsTokens.windowWidth, pane == SettingsPane::start ? startPaneHeight : otherPaneHeight);
+
+        auto* view = new SettingsView(m_environment);
+        const auto both = Qt::Horizontal | Qt::Vertical;
+        Column{0, {m_toolbar.toolbar(), new Divider, expanding(view, both)}}.expanding(both).attachTo(this);
+        QObject::connect(view, &SettingsView::contentHeightChanged, this, [this, view, &resizer](qreal height) {
+            resizer.resize(height + (this->height() - view->height()));
+        });
+        QObject::connect(&m_navigation, &SettingsNavigationState::changed, this, [this] { showSelection(); });
+        showSelection();
+    }
+
+    SettingsNavigationState& navigation() { return m_navigation; }
+
+private:
+    void showSelection()
+    {
+        m_toolbar.select(rawValue(m_navigation.selectedPane()));
+        setWindowTitle(title(m_navigation.selectedPane()));
+    }
+
+    AppState m_appState;
+    SettingsNavigationState m_navigation;
+    SettingsEnvironment m_environment;
+    AppSettingsPaneToolbarController m_toolbar;
+};
+
+WindowManager::WindowManager(SettingsServices services)
+    : m_services(std::move(services))
+    , m_resizer(resizing)
+    , m_cleanup([this](QWidget& window) { closed(window); })
+{
+}
+
+WindowManager::~WindowManager()
+{
+    delete m_window;
+}
+
+QWidget* WindowManager::settingsWindow() const
+{
+    return m_window;
+}
+
+void WindowManager::showSettingsWindow(const std::optional<QString>& paneRawValue)
+{
+    const auto requested = offeredPane(paneRawValue);
+    if (m_window && (m_window->isVisible() || m_window->isMinimized())) {
+        if (requested)
+            m_window->navigation().setSelectedPane(*requested);
+        AppWindowPresenter::present(m_window, statusItemAnchorButton());
+        return;
+    }
+    delete m_window;
+    m_resizer.detach();
+
+    m_window = new SettingsWindow(m_services, requested.value_or(SettingsPane::start), m_resizer);
+    m_cleanup.attach(*m_window);
+    m_resizer.attach(m_window);
+    AppWindowPresenter::centerOnScreen(m_window);
+    AppWindowPresenter::present(m_window, statusItemAnchorButton());
+}
+
+void WindowManager::closed(QWidget& window)
+{
+    if (&window != m_window)
+        return;
+    m_resizer.detach();
+    m_window = nullptr;
+}
+
+} // namespace dovan

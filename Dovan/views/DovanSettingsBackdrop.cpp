@@ -1,0 +1,51 @@
+#include "Dovan/views/DovanSettingsBackdrop.h"
+
+#include "Platform/resources/Resources.h"
+#include "Quillox/foundation/design/Icon.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+using namespace quillox;
+
+namespace dovan {
+namespace {
+
+/// The wash's middle stop, between the accent and nothing.
+constexpr Color gradientColor{0xff7a5cf0, 0xff5a48c8};
+
+void paintBase(QPainter& painter, const QRectF& rect)
+{
+    painter.fillRect(rect, Color::window.resolved());
+}
+
+AppBackdropLayer decoration(const DovanSettingsDesignTokens& tokens)
+{
+    return [tokens](QPainter& painter, const QRectF& rect) {
+        const QRectF frame(rect.center().x() - tokens.decorationSize / 2.0 + tokens.decorationHorizontalOffset,
+                           rect.center().y() - tokens.decorationSize / 2.0, tokens.decorationSize,
+                           tokens.decorationSize);
+        Icon::file(platform::resourcePath("dovan.svg"))
+            .paint(painter, frame, Color::primary, Qt::KeepAspectRatioByExpanding);
+    };
+}
+
+void paintWash(QPainter& painter, const QRectF& rect)
+{
+    QLinearGradient gradient(rect.bottomLeft(), rect.topRight());
+    gradient.setColorAt(0, Color::accent.resolved());
+    gradient.setColorAt(0.5, gradientColor.resolved());
+    gradient.setColorAt(1, Qt::transparent);
+    painter.fillRect(rect, gradient);
+}
+
+} // namespace
+
+DovanSettingsBackdrop::DovanSettingsBackdrop(const DovanSettingsDesignTokens& tokens)
+    : AppDecorativeBackdrop(tokens.decorationOpacity, tokens.decorationBlur, tokens.washOpacity, paintBase,
+                            decoration(tokens), paintWash)
+{
+    setObjectName("DovanSettingsBackdrop");
+}
+
+} // namespace dovan

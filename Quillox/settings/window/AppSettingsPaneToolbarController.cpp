@@ -1,0 +1,163 @@
+#include "Quillox/settings/window/AppSettingsPaneToolbarController.h"
+
+#include "Quillox/foundation/Views.h"
+
+#include <QAbstractButton>
+#include <QPainter>
+
+#include <set>
+
+namespace quillox {
+namespace {
+
+constexpr auto tokens = QuilloxDesignTokens::standard;
+constexpr int symbolSide = 18;
+constexpr TextStyle labelStyle = TextStyle::caption.medium();
+
+/// Symbol over label; the selected one sits in a soft well and takes the accent.
+class PaneToolbarItem : public QAbstractButton {
+public:
+    PaneToolbarItem(const QString& identifier, const AppSettingsPaneDescriptor& pane)
+        : m_image(pane.image)
+    {
+        setObjectName(identifier);
+        setText(pane.title);
+        setToolTip(pane.title);
+        setCheckable(true);
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::TabFocus);
+        setAttribute(Qt::WA_Hover);
+        appTypography(this, labelStyle);
+        setAccessibility(this, {.label = pane.title});
+    }
+
+    QSize sizeHint() const override
+    {
+        const QFontMetrics metrics(font());
+        const int height = tokens.spacing.tight + (m_image.isNull() ? 0 : symbolSide + tokens.spacing.extraTight)
+            + metrics.height() + tokens.spacing.tight;
+        return {std::max(metrics.horizontalAdvance(text()) + 2 * tokens.spacing.medium, 60), height};
+    }
+
+protected:
+    void nextCheckState() override {}
+
+    void paintEvent(QPaintEvent*) override
+    {
+        Canvas canvas(this);
+        const QRectF well = QRectF(rect()).adjusted(1, 1, -1, -1);
+        if (isChecked())
+            Surface{.fill = Color::primary.opacity(0.08), .radius = tokens.radius.compact}.paint(canvas, well);
+        else if (underMouse())
+            Surface{.fill = Color::fill, .radius = tokens.radius.compact}.paint(canvas, well);
+        paintFocusRing(canvas, *this, well, tokens.radius.compact);
+
+        const Color tint = isChecked() ? Color::accent : Color::secondary;
+        int top = tokens.spacing.tight;
+        if (!m_image.isNull()) {
+            m_image.paint(canvas, QRectF((width() - symbolSide) / 2.0, top, symbolSide, symbolSide), tint);
+            top += symbolSide + tokens.spacing.extraTight;
+        }
+        canvas.setFont(font());
+        canvas.setPen((isChecked() ? Color::accent : Color::primary).resolved());
+        canvas.drawText(QRect(0, top, width(), QFontMetrics(font()).height()), Qt::AlignCenter, text());
+    }
+
+private:
+    Icon m_image;
+};
+
+class PaneToolbar : public QWidget {
+public:
+    PaneToolbar() { setAccessibility(this, {.role = QAccessible::ToolBar}); }
+};
+
+} // namespace
+
+AppSettingsPaneToolbarController::AppSettingsPaneToolbarController(const QString& toolbarIdentifier,
+                                                                   const std::vector<AppSettingsPaneDescriptor>& panes,
+                                                                   const QString& selectedPaneID,
+                                                                   std::function<void(const QString& paneID)> onSelect)
+    : m_onSelect(std::move(onSelect))
+{
+    std::set<QString> ids;
+    for (const auto& pane : panes)
+        ids.insert(pane.id);
+    Q_ASSERT_X(!panes.empty() && ids.size() == panes.size(), "AppSettingsPaneToolbarController",
+               "needs at least one pane and no id twice");
+
+    for (const auto& pane : panes) {
+        const QString identifier = toolbarIdentifier + ".pane." + pane.id;
+        m_paneByItemIdentifier.emplace(identifier, pane);
+        m_itemIdentifierByPaneID.emplace(pane.id, identifier);
+        m_itemIdentifiers.append(identifier);
+    }
+
+    m_toolbar = new PaneToolbar;
+    m_toolbar->setObjectName(toolbarIdentifier);
+    Items items;
+    for (const auto& identifier : defaultItemIdentifiers()) {
+        if (const auto* descriptor = pane(identifier)) {
+            auto* item = new PaneToolbarItem(identifier, *descriptor);
+            QObject::connect(item, &QAbstractButton::clicked, m_toolbar,
+                             [this, identifier] { handleSelection(identifier); });
+            items.push_back(item);
+        } else {
+            items.push_back(Stretch{});
+        }
+    }
+    Row{tokens.spacing.extraTight, items}.padding(tokens.spacing.small, tokens.spacing.extraTight).attachTo(m_toolbar);
+
+    if (const auto found = m_itemIdentifierByPaneID.find(selectedPaneID); found != m_itemIdentifierByPaneID.end())
+        setSelectedItemIdentifier(found->second);
+}
+
+AppSettingsPaneToolbarController::~AppSettingsPaneToolbarController()
+{
+    if (m_toolbar && !m_toolbar->parent())
+        delete m_toolbar;
+}
+
+QStringList AppSettingsPaneToolbarController::allowedItemIdentifiers() const
+{
+    return QStringList{flexibleSpaceItemIdentifier} + m_itemIdentifiers;
+}
+
+QStringList AppSettingsPaneToolbarController::defaultItemIdentifiers() const
+{
+    return QStringList{flexibleSpaceItemIdentifier} + m_itemIdentifiers + QStringList{flexibleSpaceItemIdentifier};
+}
+
+const AppSettingsPaneDescriptor* AppSettingsPaneToolbarController::pane(const QString& itemIdentifier) const
+{
+    const auto found = m_paneByItemIdentifier.find(itemIdentifier);
+    return found == m_paneByItemIdentifier.end() ? nullptr : &found->second;
+}
+
+void AppSettingsPaneToolbarController::select(const QString& paneID)
+{
+    if (const auto found = m_itemIdentifierByPaneID.find(paneID); found != m_itemIdentifierByPaneID.end())
+        setSelectedItemIdentifier(found->second);
+}
+
+void AppSettingsPaneToolbarController::handleSelection(const QString& itemIdentifier)
+{
+    const auto* descriptor = pane(itemIdentifier);
+    if (!descriptor)
+        return;
+    const QString paneID = descriptor->id;
+    setSelectedItemIdentifier(m_itemIdentifierByPaneID.at(paneID));
+    if (m_onSelect)
+        m_onSelect(paneID);
+}
+
+void AppSettingsPaneToolbarController::setSelectedItemIdentifier(const QString& itemIdentifier)
+{
+    m_selectedItemIdentifier = itemIdentifier;
+    if (!m_toolbar)
+        return;
+    for (auto* item : m_toolbar->findChildren<QAbstractButton*>())
+        item->setChecked(item->objectName() == itemIdentifier);
+}
+
+} // namespace quillox

@@ -1,0 +1,76 @@
+#include "Dovan/settings/WindowManager.h"
+
+#include "Dovan/settings/SettingsView.h"
+#include "tests/support/TestEngine.h"
+#include "tests/support/Waiting.h"
+
+#include <gtest/gtest.h>
+
+using namespace dovan;
+
+namespace {
+
+struct SettingsWindows : testing::Test {
+    QWidget* open(const std::optional<QString>& pane = std::nullopt)
+    {
+        manager.showSettingsWindow(pane);
+        return manager.settingsWindow();
+    }
+
+    QString paneIdentifier() const
+    {
+        return manager.settingsWindow()->findChild<SettingsView*>()->paneView()->objectName();
+    }
+
+    test::TestEngine machine;
+    platform::HttpClient http;
+    DovanUpdaterController updater{machine.engine, platform::BuildInfo::shared(), http};
+    WindowManager manager{{machine.engine, updater, platform::LoginItem("test.dovan", "Dovan", "/bin/true")}};
+};
+
+TEST_F(SettingsWindows, OpensOnTheNamedPaneOrElseOnStart)
+{
+    for (const auto& [asked, title, identifier] :
+         {std::tuple{std::optional<QString>(), "Start", "DovanStartSettingsPane"},
+          {"deep", "Start", "DovanStartSettingsPane"},
+          {"Style", "Style", "DovanStyleSettingsPane"}}) {
+        QWidget* window = open(asked);
+        EXPECT_EQ(window->windowTitle(), title);
+        EXPECT_EQ(paneIdentifier(), identifier);
+        EXPECT_EQ(window->objectName(), "DovanSettingsWindow");
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(manager.settingsWindow(), nullptr);
+    }
+}
+
+TEST_F(SettingsWindows, AnOpenWindowSwitchesOnlyToAPaneThatItOffers)
+{
+    QWidget* window = open("Awake");
+    machine.sentSignals.clear();
+    for (const auto& [asked, identifier] : {std::pair{std::optional<QString>("Deep"), "DovanDeepSettingsPane"},
+                                            {"START", "DovanDeepSettingsPane"},
+                                            {std::nullopt, "DovanDeepSettingsPane"}}) {
+        EXPECT_EQ(open(asked), window);
+        EXPECT_EQ(paneIdentifier(), identifier);
+    }
+    EXPECT_EQ(window->windowTitle(), "Deep");
+    EXPECT_EQ(machine.sentSignals, QStringList({"settings_pane_viewed pane=deep"}));
+}
+
+TEST_F(SettingsWindows, EachWindowHasItsOwnSettingsStateGoneWithIt)
+{
+    QWidget* first = open();
+    QPointer state = first->findChild<AppState*>();
+    ASSERT_TRUE(state);
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(state);
+
+    machine.sentSignals.clear();
+    QWidget* second = open();
+    EXPECT_NE(second->findChild<AppState*>(), nullptr);
+    EXPECT_EQ(machine.sentSignals, QStringList({"settings_pane_viewed pane=start"}));
+}
+
+} // namespace
