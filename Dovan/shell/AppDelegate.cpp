@@ -174,6 +174,8 @@ void AppDelegate::connectStatusItem()
             [this] { m_executor.toggleAwake(ActionSource::statusItem); });
     connect(&m_statusItemController, &DovanStatusItemController::menuRequested, this,
             [this] { m_popoverController.toggle(m_statusItem.geometry()); });
+    connect(&m_executor, &DovanActionExecutor::awakeToggled, &m_popoverController,
+            &DovanMenuBarPopoverController::recordAwakeToggle);
     connect(&m_executor, &DovanActionExecutor::quitRequested, this, &AppDelegate::terminate);
 }
 

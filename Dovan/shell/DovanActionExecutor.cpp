@@ -83,7 +83,9 @@ void DovanActionExecutor::menuBarSetCustomDurationHours(int hours)
 void DovanActionExecutor::toggleAwake(ActionSource source)
 {
     signalActionInvoked(DeepLinkAction::toggle, source);
-    dovanSetActive(!dovanIsActive());
+    const bool wasActive = dovanIsActive();
+    dovanSetActive(!wasActive);
+    emit awakeToggled(wasActive, source == ActionSource::menuBar);
 }
 
 void DovanActionExecutor::applyActiveInterval(qint64 index, const QString& analyticsSuffix)

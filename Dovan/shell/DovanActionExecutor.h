@@ -51,6 +51,8 @@ public:
 signals:
     void settingsRequested(const QString& paneRawValue);
     void quitRequested();
+    /// After a toggle from the status item or the popover, for the popover's review prompter.
+    void awakeToggled(bool wasActive, bool fromPopover);
 
 private:
     void storeCustomDuration(qint64 hours, qint64 seconds);

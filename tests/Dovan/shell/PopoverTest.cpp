@@ -1,7 +1,9 @@
 #include "Dovan/shell/popover/DovanCustomDurationEditor.h"
 #include "Dovan/shell/popover/DovanMenuBarPopoverController.h"
 #include "Dovan/views/SleepPreferenceHintView.h"
+#include "Quillox/catalog/model/BrenvaleAppCatalog.h"
 #include "tests/Dovan/shell/TestShell.h"
+#include "tests/support/OpenedUrls.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -102,6 +104,49 @@ TEST_F(Popover, HeaderButtonsCloseItBeforeTheyAct)
     press("Quit Dovan");
     ASSERT_TRUE(test::eventually([&] { return wasOpen.has_value(); }));
     EXPECT_FALSE(*wasOpen);
+}
+
+TEST_F(Popover, OnlyAStartInTheOpenPopoverMayAskForAReviewAndDovanItselfNeverDoes)
+{
+    const auto useOnDays = [&](DovanMenuBarPopoverController& asker) {
+        QObject::connect(&executor, &DovanActionExecutor::awakeToggled, &asker,
+                         &DovanMenuBarPopoverController::recordAwakeToggle);
+        // The wall clock jumps, for the popover's refresh would tick through every second of a day.
+        for (const int days : {1, 0, 6, 0}) {
+            press("Activate Dovan");
+            press("Deactivate Dovan");
+            clock.setNow(clock.now().addDays(days));
+        }
+    };
+    test::OpenedUrls opened;
+    useOnDays(popover);
+    press("Activate Dovan");
+    clock.advance(3s);
+    EXPECT_TRUE(opened.urls.isEmpty());
+    EXPECT_TRUE(defaults.storedKeys().filter("review").isEmpty());
+
+    press("Deactivate Dovan");
+    popover.close();
+    DovanMenuBarPopoverController asker(engine, executor, [] { return true; });
+    asker.toggle({100, 0, 24, 24});
+    useOnDays(asker);
+    executor.toggleAwake(ActionSource::statusItem);
+    clock.advance(3s);
+    EXPECT_TRUE(opened.urls.isEmpty());
+    executor.toggleAwake(ActionSource::statusItem);
+
+    press("Activate Dovan");
+    clock.advance(1s);
+    asker.close();
+    clock.advance(2s);
+    EXPECT_TRUE(opened.urls.isEmpty());
+
+    asker.toggle({100, 0, 24, 24});
+    press("Deactivate Dovan");
+    press("Activate Dovan");
+    clock.advance(2s);
+    const auto page = quillox::BrenvaleAppCatalog::descriptor(quillox::BrenvaleAppID::dovan).reviewURL;
+    EXPECT_EQ(opened.urls, QStringList{page.toString(QUrl::FullyEncoded)});
 }
 
 } // namespace
