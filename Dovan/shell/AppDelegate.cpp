@@ -1,5 +1,6 @@
 #include "Dovan/shell/AppDelegate.h"
 
+#include "Dovan/arcade/library/DovanArcadeArtwork.h"
 #include "Dovan/engine/routes/DeepLinkManager.h"
 #include "Dovan/protocol/CompanionCloudRecords.h"
 #include "Dovan/shell/SettingObservers.h"
@@ -49,6 +50,15 @@ DeepUnlockServices unlockServices(const EngineServices& engine, platform::CloudD
             .pairings = pairings};
 }
 
+/// Only the arcade's covers are kept to be quick, and only while no arcade view shows them.
+ResourcePressureSources pressureSources(platform::ThermalMonitor& thermal)
+{
+    return {.makeMemoryPressure = [] { return std::make_unique<platform::MemoryPressure>(); },
+            .thermal = thermal,
+            .power = platform::PowerSource::system(),
+            .session = platform::Session::system()};
+}
+
 void describeApplication()
 {
     const auto& info = platform::BuildInfo::shared();
@@ -79,6 +89,7 @@ AppDelegate::AppDelegate(platform::InstanceService& instance)
     , m_statusItemController(m_engine, m_statusItem)
     , m_executor(m_engine, [this] { return m_statusItemController.currentStatusImage(); })
     , m_popoverController(m_engine, m_executor)
+    , m_resourcePressure({[] { DovanArcadeArtwork::cache().purgeIfUnused(); }}, pressureSources(m_thermal))
 {
 }
 
@@ -92,6 +103,7 @@ void AppDelegate::applicationDidFinishLaunching()
     m_engine.preferences.registerDefaults();
     m_analytics = configureAnalytics(platform::BuildInfo::shared(), m_clock, m_http);
     registerSettingObservers(m_engine, m_executor, m_statusItemController);
+    m_resourcePressure.start();
     m_engine.deepAwake.start();
     m_deepUnlock.start();
     m_engine.actions.setExecutor(&m_executor);
@@ -200,6 +212,7 @@ void AppDelegate::stopServices()
     m_popoverController.close();
     m_windowManager.reset();
     m_shortcutBinder.reset();
+    m_resourcePressure.stop();
 }
 
 } // namespace dovan

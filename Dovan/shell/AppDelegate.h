@@ -6,6 +6,7 @@
 #include "Dovan/settings/updates/DovanUpdaterController.h"
 #include "Dovan/shell/DovanActionExecutor.h"
 #include "Dovan/shell/popover/DovanMenuBarPopoverController.h"
+#include "Dovan/shell/pressure/DovanResourcePressureService.h"
 #include "Dovan/shell/statusitem/DovanStatusItemController.h"
 #include "Dovan/unlock/DeepUnlockService.h"
 #include "Platform/cloud/WebDavDatabase.h"
@@ -55,6 +56,8 @@ private:
     /// Made at launch, so that its scheduled checks start then.
     std::optional<DovanUpdaterController> m_updater;
     std::optional<WindowManager> m_windowManager;
+    platform::ThermalMonitor m_thermal;
+    DovanResourcePressureService m_resourcePressure;
     platform::Timer m_exitDeadline;
 };
 

@@ -1,5 +1,6 @@
 #include "Platform/files/Files.h"
 #include "Platform/machine/Capacity.h"
+#include "Platform/machine/MemoryPressure.h"
 #include "Platform/machine/ThermalMonitor.h"
 
 #include <QTemporaryDir>
@@ -54,6 +55,14 @@ TEST_F(MachineProbes, CapacitiesAreConsistentOrAbsent)
     EXPECT_GT(readMemoryCapacity().freeBytes, 0);
     EXPECT_GT(readStorageCapacity(folder.path()).freeBytes, 0);
     EXPECT_EQ(readStorageCapacity(folder.filePath("absent")), Capacity{});
+}
+
+TEST(MemoryPressure, TheKernelTakesItsTriggersWhereItHasThem)
+{
+    if (!QFile::exists("/proc/pressure/memory"))
+        GTEST_SKIP() << "This kernel reports no pressure stalls";
+    EXPECT_TRUE(MemoryPressure().isWatching());
+    EXPECT_FALSE(MemoryPressure("/proc/meminfo").isWatching());
 }
 
 } // namespace
