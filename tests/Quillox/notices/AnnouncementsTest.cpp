@@ -1,5 +1,9 @@
 #include "tests/Quillox/notices/NoticeFixture.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
 using namespace quillox;
 
 namespace {
@@ -51,6 +55,9 @@ TEST_F(Announcements, DismissalsOutliveARestartAsASortedListEvenOfOne)
     store->set("notices.dismissedAnnouncementIDs", "b");
     ASSERT_TRUE(announcementTracker({"b"}).preparePendingAnnouncement(clock.now()));
     announcementTracker({"b"}).dismiss("b");
+    QFile file(folder.filePath("preferences.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QJsonDocument::fromJson(file.readAll())["notices.dismissedAnnouncementIDs"], QJsonArray{"b"});
     restart();
     EXPECT_EQ(store->storedKeys(), QStringList{"notices.dismissedAnnouncementIDs"});
     EXPECT_FALSE(announcementTracker({"b"}).preparePendingAnnouncement(clock.now()));

@@ -7,7 +7,10 @@
 #include "tests/Quillox/notices/NoticeFixture.h"
 #include "tests/support/Widgets.h"
 
+#include <QProcess>
 #include <QTest>
+
+#include <cstdio>
 
 using namespace quillox;
 using test::press;
@@ -79,6 +82,47 @@ TEST_F(Notices, WhatsNewReturnsAfterAKillAndIsSeenOnceItsSheetHasGoneByAnyRoute)
         EXPECT_FALSE(sheet());
     }
     EXPECT_EQ(log, QStringList(5, "while pending"));
+}
+
+/// Names the preference file of a run that the test below starts, and kills.
+constexpr auto killedRunVariable = "QUILLOX_TEST_KILLED_RUN";
+
+TEST(KilledRun, ShowsWhatsNewUntilItIsKilled)
+{
+    const auto path = qEnvironmentVariable(killedRunVariable);
+    if (path.isEmpty())
+        GTEST_SKIP() << "Only the test that kills it runs it";
+    platform::PreferenceStore store(path);
+    QWidget host;
+    host.show();
+    const AppReleaseTracker tracker{
+        AppReleaseCatalog({{"2.3.0", test::NoticeFixture::notes(2)}}), {"2.3.0", "45"}, {"new"}, store};
+    new WhatsNewPresentation(&host, tracker, {});
+    ASSERT_TRUE(test::eventually([&] { return Sheet::attachedTo(&host) && Sheet::attachedTo(&host)->isVisible(); }));
+    std::puts("The sheet is shown.");
+    std::fflush(stdout);
+    (void)test::eventually([] { return false; }, std::chrono::minutes(1));
+}
+
+TEST_F(Notices, AKillWithTheSheetOpenBringsItBackAtTheNextLaunch)
+{
+    QProcess run;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(killedRunVariable, folder.filePath("preferences.json"));
+    run.setProcessEnvironment(environment);
+    run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=KilledRun.*"});
+    QByteArray output;
+    ASSERT_TRUE(test::eventually([&] { return (output += run.readAllStandardOutput()).contains("is shown"); }));
+    run.kill();
+    ASSERT_TRUE(run.waitForFinished());
+    EXPECT_EQ(run.exitStatus(), QProcess::CrashExit);
+
+    launchWithWhatsNew();
+    ASSERT_EQ(sheetTitle(), "What’s New");
+    press(*sheet(), "Close");
+    test::settle();
+    launchWithWhatsNew();
+    EXPECT_FALSE(sheet());
 }
 
 TEST_F(Notices, ANewRevisionEvaluatesAgainOnlyWhileNothingIsShown)
