@@ -1,0 +1,133 @@
+#include "Platform/preferences/PreferenceStore.h"
+#include "Quillox/foundation/controls/SegmentedPicker.h"
+#include "Quillox/foundation/launch/LaunchTask.h"
+#include "Quillox/foundation/presentation/Sheet.h"
+#include "Quillox/foundation/typography/AppFontRegistrar.h"
+#include "Quillox/foundation/typography/Typography.h"
+#include "tests/support/Waiting.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace quillox;
+
+namespace {
+
+TEST(SegmentedPicker, ReportsEveryPickEvenOfTheSelectedSegmentAndCanBeCleared)
+{
+    SegmentedPicker picker({{5, "5"}, {10, "10"}, {15, "15"}});
+    picker.show();
+    QSignalSpy picks(&picker, &SegmentedPicker::picked);
+    EXPECT_FALSE(picker.selection());
+
+    QTest::mouseClick(picker.segment(10), Qt::LeftButton);
+    QTest::mouseClick(picker.segment(10), Qt::LeftButton);
+    ASSERT_EQ(picks.size(), 2);
+    EXPECT_EQ(picks.at(1).at(0).toInt(), 10);
+    EXPECT_EQ(picker.selection(), 10);
+    EXPECT_TRUE(picker.segment(10)->isChecked());
+
+    picker.setSelection(std::nullopt);
+    EXPECT_FALSE(picker.selection());
+    EXPECT_FALSE(picker.segment(10)->isChecked());
+    EXPECT_EQ(picks.size(), 2);
+}
+
+TEST(Typography, EveryViewFollowsTheStoredChoiceAsItChanges)
+{
+    platform::PreferenceStore preferences;
+    const QString key = "sample.typography";
+    preferences.set(key, "Lexend-Regular");
+    Typography::shared().follow(preferences, key);
+    QWidget headline;
+    appTypography(&headline, TextStyle::headline);
+    QWidget fixed;
+    appTypography(&fixed, TextStyle::body, AppTypographyFont::atkinsonHyperlegibleNext);
+    EXPECT_EQ(headline.font().family(), "Lexend");
+    EXPECT_GE(headline.font().weight(), QFont::DemiBold);
+
+    preferences.set(key, "OpenDyslexic-Regular");
+    EXPECT_EQ(headline.font().family(), AppFontRegistrar::familyName(AppTypographyFont::openDyslexic));
+    EXPECT_EQ(fixed.font().family(), "Atkinson Hyperlegible Next");
+
+    preferences.set(key, "Comic-Regular");
+    EXPECT_EQ(Typography::shared().family(), AppTypographyFont::system);
+    EXPECT_NE(headline.font().family(), AppFontRegistrar::familyName(AppTypographyFont::openDyslexic));
+    Typography::shared().follow(platform::PreferenceStore::standard(), key);
+}
+
+TEST(Typography, TheBundledFamiliesLoadAndShipTheirLicences)
+{
+    for (const auto font : allTypographyFonts) {
+        EXPECT_EQ(typographyFontFromRawValue(rawValue(font)), font);
+        if (font != AppTypographyFont::system) {
+            EXPECT_FALSE(AppFontRegistrar::familyName(font).isEmpty()) << rawValue(font).toStdString();
+        }
+    }
+    QStringList names;
+    for (const auto& license : AppTypographyLicense::all()) {
+        names.append(license.fontName);
+        QFile file(license.licenseURL().toLocalFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << license.resourceName.toStdString();
+        EXPECT_TRUE(file.readAll().contains("SIL OPEN FONT LICENSE")) << license.resourceName.toStdString();
+    }
+    EXPECT_EQ(names, QStringList({"OpenDyslexic", "Lexend", "Atkinson Hyperlegible Next"}));
+}
+
+TEST(Sheet, ANewerSheetReplacesTheShownOne)
+{
+    QWidget window;
+    window.resize(400, 300);
+    QStringList dismissed;
+    const auto sheetNamed = [&](const QString& name) {
+        return appReplacingSheet(&window, new QWidget, {.onDismiss = [&dismissed, name] { dismissed.append(name); }});
+    };
+    // Nothing shows, or is dismissed, before the window is there.
+    sheetNamed("never shown");
+    const QPointer first = sheetNamed("first");
+    EXPECT_TRUE(dismissed.isEmpty());
+    window.show();
+    ASSERT_TRUE(test::eventually([&] { return first && first->isVisible(); }));
+
+    const QPointer second = sheetNamed("second");
+    test::settle();
+    EXPECT_EQ(dismissed, QStringList{"first"});
+    EXPECT_EQ(Sheet::attachedTo(&window), second);
+    EXPECT_FALSE(first);
+
+    QTest::keyClick(second, Qt::Key_Escape);
+    test::settle();
+    EXPECT_EQ(dismissed, QStringList({"first", "second"}));
+    EXPECT_FALSE(Sheet::attachedTo(&window));
+}
+
+TEST(LaunchTaskRunner, RunsEachPhaseInOrderAndOnce)
+{
+    QStringList ran;
+    struct Step : LaunchTask {
+        Step(QStringList& ran, QString name)
+            : ran(ran)
+            , stepName(std::move(name))
+        {
+        }
+        QString name() const override { return stepName; }
+        QString displayName() const override { return stepName; }
+        void run() override { ran.append(stepName); }
+        QStringList& ran;
+        QString stepName;
+    };
+    LaunchTaskRunner runner;
+    runner.add(LaunchPhase::afterInterface, std::make_unique<Step>(ran, "later"));
+    runner.add(LaunchPhase::beforeInterface, std::make_unique<Step>(ran, "fonts"));
+    runner.add(LaunchPhase::beforeInterface, std::make_unique<Step>(ran, "defaults"));
+    runner.run(LaunchPhase::beforeInterface);
+    runner.run(LaunchPhase::beforeInterface);
+    EXPECT_EQ(ran, QStringList({"fonts", "defaults"}));
+    runner.run(LaunchPhase::afterInterface);
+    EXPECT_EQ(ran.last(), "later");
+}
+
+} // namespace
