@@ -82,7 +82,8 @@ void DovanMenuBarPopoverController::showCustomDurationEditor()
     m_reviewPrompter.cancelPendingRequest();
     if (!m_popoverController.isShown())
         return;
-    m_presentationState.customDurationHours = m_actionHandler.menuBarCustomDurationHours();
+    m_presentationState.customDurationHours =
+        std::clamp(m_actionHandler.menuBarCustomDurationHours(), minimumCustomHours, maximumCustomHours);
     m_presentationState.isCustomDurationEditorPresented = true;
     m_popoverController.refresh();
 }
