@@ -102,7 +102,8 @@ void MenuBarActionView::followPopoverState()
     if (!isWanted || m_popover || !isVisible() || (topPopup && topPopup != window()))
         return;
 
-    m_popover = new AnchoredPopover(m_button, m_action.popover->makeContent(), m_action.popover->arrowEdge);
+    // It points at the whole action, so that the round control's status line stays in sight beside it.
+    m_popover = new AnchoredPopover(this, m_action.popover->makeContent(), m_action.popover->arrowEdge);
     connect(m_popover, &Popover::dismissed, this, [this] {
         std::exchange(m_popover, nullptr)->deleteLater();
         if (const auto popover = m_action.popover; popover && popover->isPresented())
