@@ -5,6 +5,7 @@
 #include "Dovan/engine/settings/AppState.h"
 #include "Dovan/settings/SettingsNavigationState.h"
 #include "Dovan/settings/updates/DovanUpdaterController.h"
+#include "Dovan/unlock/DeepUnlockService.h"
 #include "Platform/desktop/LoginItem.h"
 
 namespace dovan {
@@ -13,6 +14,7 @@ namespace dovan {
 struct SettingsServices {
     DovanEngine& engine;
     DovanUpdaterController& updater;
+    DeepUnlockService& deepUnlock;
     platform::LoginItem loginItem;
 };
 

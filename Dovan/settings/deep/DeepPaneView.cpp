@@ -1,6 +1,8 @@
 #include "Dovan/settings/deep/DeepPaneView.h"
 
 #include "Dovan/settings/deep/DeepControlSettingSection.h"
+#include "Dovan/unlock/views/DeepUnlockSettingsSection.h"
+#include "Platform/desktop/SystemSettings.h"
 
 namespace dovan {
 
@@ -13,6 +15,8 @@ quillox::Items DeepPaneView::rows(const SettingsEnvironment& environment)
 {
     return {
         new DeepControlSettingSection(environment.engine.deepAwake),
+        new DeepUnlockSettingsSection(
+            environment.deepUnlock, [] { platform::openSystemSettings(platform::SystemSettingsPage::accessibility); }),
     };
 }
 
