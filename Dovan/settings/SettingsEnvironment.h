@@ -14,8 +14,8 @@ namespace dovan {
 struct SettingsServices {
     DovanEngine& engine;
     DovanUpdaterController& updater;
-    DeepUnlockService& deepUnlock;
     platform::LoginItem loginItem;
+    DeepUnlockService& deepUnlock;
 };
 
 /// Those, and the state that comes and goes with one window.

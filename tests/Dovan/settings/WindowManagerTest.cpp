@@ -1,7 +1,7 @@
 #include "Dovan/settings/WindowManager.h"
 
 #include "Dovan/settings/SettingsView.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/TestDeepUnlock.h"
 #include "tests/support/Waiting.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,9 @@ struct SettingsWindows : testing::Test {
     test::TestEngine machine;
     platform::HttpClient http;
     DovanUpdaterController updater{machine.engine, platform::BuildInfo::shared(), http};
-    WindowManager manager{{machine.engine, updater, platform::LoginItem("test.dovan", "Dovan", "/bin/true")}};
+    test::TestDeepUnlock unlock{machine.clock, machine.defaults, machine.center};
+    WindowManager manager{
+        {machine.engine, updater, platform::LoginItem("test.dovan", "Dovan", "/bin/true"), unlock.service}};
 };
 
 TEST_F(SettingsWindows, OpensOnTheNamedPaneOrElseOnStart)

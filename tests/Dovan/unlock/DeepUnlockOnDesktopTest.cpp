@@ -261,7 +261,7 @@ TEST_F(DeepUnlockOnDesktop, UnlockingByHandMidwayStopsTheTyping)
     keyboard.interruptAfter = 3;
     keyboard.interruption = [] {
         run("xdotool", {"key", "Escape"});
-        run("xdotool", {"type", loginPassword});
+        run("xdotool", {"type", "--delay", "40", loginPassword});
         run("xdotool", {"key", "Return"});
         ASSERT_TRUE(eventually([] { return !isScreenLocked(); }));
     };
