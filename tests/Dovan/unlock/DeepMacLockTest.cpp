@@ -1,6 +1,7 @@
 #include "Dovan/unlock/DeepMacLock.h"
 
 #include "tests/support/FakeSession.h"
+#include "tests/support/LockScreen.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/Waiting.h"
 
@@ -26,4 +27,17 @@ TEST(DeepMacLock, SucceedsOnlyWhenTheSessionReportsTheLock)
     auto unanswered = lockScreen(session, clock);
     clock.advance(2s);
     EXPECT_EQ(finish(std::move(unanswered)), Failure::unavailable);
+}
+
+TEST(DeepMacLockOnDesktop, LocksWithTheRealLocker)
+{
+    auto& session = platform::Session::system();
+    // Nothing on this desktop says whether the screen is locked yet.
+    EXPECT_EQ(finish(lockScreen(session, platform::Clock::system())), Failure::unsafeSession);
+
+    startLocker("unused");
+    ASSERT_TRUE(eventually([&] { return session.lockState() == false; }));
+    EXPECT_EQ(finish(lockScreen(session, platform::Clock::system())), std::nullopt);
+    EXPECT_TRUE(isScreenLocked());
+    EXPECT_EQ(finish(lockScreen(session, platform::Clock::system())), std::nullopt);
 }
