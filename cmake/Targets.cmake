@@ -60,7 +60,10 @@ function(dovan_module name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" FOR "SOURCES;LINKS")
     add_library(${name}_module MODULE ${arg_SOURCES})
     target_link_libraries(${name}_module PRIVATE dovan_common ${arg_LINKS})
-    target_link_options(${name}_module PRIVATE LINKER:--no-undefined)
+    # Sanitizer runtimes that clang links into the program alone would count as missing here.
+    if(NOT DOVAN_FUZZ)
+        target_link_options(${name}_module PRIVATE LINKER:--no-undefined)
+    endif()
     set_target_properties(${name}_module PROPERTIES
         PREFIX "" OUTPUT_NAME ${name} LIBRARY_OUTPUT_DIRECTORY ${DOVAN_MODULE_DIR} CXX_VISIBILITY_PRESET hidden)
     add_dependencies(${arg_FOR} ${name}_module)

@@ -16,7 +16,8 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fPIC -ffunction-sections -fdata-sections)
+option(DOVAN_WARNINGS_AS_ERRORS "Stop the build at any warning" ON)
+add_compile_options(-Wall -Wextra $<$<BOOL:${DOVAN_WARNINGS_AS_ERRORS}>:-Werror> -Wno-missing-field-initializers -fPIC -ffunction-sections -fdata-sections)
 # GCC 12 sees overlapping copies and unset or dangling optionals in correct code once it optimises.
 add_compile_options("$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-maybe-uninitialized>")
 add_compile_options($<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-dangling-pointer>)
@@ -25,3 +26,6 @@ add_link_options(LINKER:--as-needed,--gc-sections)
 find_package(PkgConfig REQUIRED)
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Network DBus Svg)
 find_package(QCoro6 REQUIRED COMPONENTS Core DBus)
+
+# Builds the fuzz targets in tests/fuzz in place of their replay programs; see the fuzz preset.
+option(DOVAN_FUZZ "Build libFuzzer targets" OFF)

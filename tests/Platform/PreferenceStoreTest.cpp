@@ -4,9 +4,15 @@
 #include "tests/support/Desktop.h"
 #include "tests/support/Waiting.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
 
 using platform::PreferenceStore;
 
@@ -70,3 +76,51 @@ TEST_F(Preferences, AFailedWriteIsReportedAndMadeUpForLater)
 }
 
 } // namespace
+
+// Run by the test below in a process of its own, which it kills at random moments.
+TEST(PreferenceWriter, WritesUntilKilled)
+{
+    const QString path = qEnvironmentVariable("DOVAN_TEST_PREFERENCE_WRITER");
+    if (path.isEmpty())
+        GTEST_SKIP() << "Only run by KillsDuringWritesLoseNoEarlierSetting";
+    PreferenceStore store(path);
+    for (qint64 step = store.integer("step") + 1;; ++step) {
+        // A large value makes each write long enough to be cut short.
+        ASSERT_TRUE(store.setAll({{"step", step}, {QString("key%1").arg(step % 50), QString(4096, 'x')}}));
+        std::printf("%lld\n", static_cast<long long>(step));
+        std::fflush(stdout);
+    }
+}
+
+TEST_F(Preferences, KillsDuringWritesLoseNoEarlierSetting)
+{
+    ASSERT_TRUE(PreferenceStore(path).set("kept", "from before"));
+    std::mt19937 random(20261229);
+    qint64 written = 0;
+    for (int kill = 0; kill < 200; ++kill) {
+        QProcess writer;
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DOVAN_TEST_PREFERENCE_WRITER", path);
+        writer.setProcessEnvironment(environment);
+        writer.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=PreferenceWriter.*"});
+        ASSERT_TRUE(writer.waitForReadyRead(10'000));
+        QThread::usleep(std::uniform_int_distribution(0, 3000)(random));
+        writer.kill();
+        writer.waitForFinished();
+        for (const auto& line : QString::fromLatin1(writer.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+            written = std::max(written, line.toLongLong());
+
+        const PreferenceStore store(path);
+        ASSERT_EQ(store.text("kept"), "from before") << "after kill " << kill;
+        ASSERT_GE(store.integer("step"), written) << "after kill " << kill;
+    }
+    // What a killed save left behind goes with the next save, once it cannot be one under way.
+    const QDir folder(QFileInfo(path).path());
+    for (const auto& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime);
+    }
+    ASSERT_TRUE(PreferenceStore(path).set("kept", "still"));
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"preferences.json"});
+}
