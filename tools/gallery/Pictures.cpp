@@ -2,6 +2,7 @@
 
 #include "Quillox/foundation/design/Color.h"
 #include "Quillox/foundation/design/Theme.h"
+#include "Quillox/foundation/presentation/Sheet.h"
 #include "tools/gallery/Pages.h"
 
 #include <QDir>
@@ -29,6 +30,9 @@ bool savePicture(QWidget& page, int scale, const QString& path)
     picture.fill(quillox::Color::window.resolved());
     const QImage blank = picture;
     page.render(&picture, {}, {}, QWidget::DrawChildren);
+    // A sheet is a window of its own, and would otherwise be missing from the picture of the page that it covers.
+    if (auto* sheet = quillox::Sheet::attachedTo(&page); sheet && sheet->isVisible())
+        sheet->render(&picture, sheet->mapToGlobal(QPoint()) - page.mapToGlobal(QPoint()));
     if (picture == blank || !picture.save(path)) {
         qWarning("%s is blank or cannot be written", qPrintable(path));
         return false;
