@@ -119,6 +119,7 @@ protected:
     DeepUnlockOnDesktop()
     {
         startLocker(loginPassword);
+        run("setxkbmap", {"de"});
         startServices({"keychain"});
         defaults.set(keys::companionSetupEnabled, true);
         service.start();
@@ -133,8 +134,8 @@ protected:
         ASSERT_TRUE(sheet);
         auto* field = sheet->findChild<QLineEdit*>();
         sheet->window()->activateWindow();
-        ASSERT_TRUE(eventually([&] { return QApplication::focusWidget() == field; }));
-        // Typed by the user, through the X server.
+        ASSERT_TRUE(eventually([&] { return field->window()->isActiveWindow() && field->hasFocus(); }));
+        // Typed by the user, through the X server, on a layout that has every letter of it.
         run("xdotool", {"type", "--delay", "20", loginPassword});
         ASSERT_TRUE(eventually([&] { return field->text() == loginPassword; }));
         press(*sheet, "Enable Deep Unlock");
