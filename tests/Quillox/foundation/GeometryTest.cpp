@@ -36,8 +36,8 @@ TEST(PopoverPlacement, StaysBesideTheAnchorAndWhollyOnTheScreen)
         const int anchorMiddle = isVertical ? each.anchor.center().x() : each.anchor.center().y();
         const int bodyStart = isVertical ? placement.body.left() : placement.body.top();
         constexpr int arrowHalfWidth = 14;
-        EXPECT_NEAR(bodyStart + placement.arrowPosition, anchorMiddle, each.anchor.width() / 2 + arrowHalfWidth)
-            << each.where;
+        const int reach = each.anchor.width() / 2 + arrowHalfWidth;
+        EXPECT_NEAR(bodyStart + placement.arrowPosition, anchorMiddle, reach) << each.where;
     }
 }
 
