@@ -43,7 +43,7 @@ ZebAppPortfolioRowView::ZebAppPortfolioRowView(const ZebAppPortfolioItem& item, 
     auto* price = showsPrice ? new ZebAppPortfolioActionPill(item.priceLabel()) : nullptr;
     auto* genre = showsGenre && item.genre ? new Text(*item.genre, TextStyle::caption2, Color::secondary) : nullptr;
     // clang-format off
-    Row{spacing.large, {
+    const Items parts{
         makeIcon(),
         Column{spacing.extraTight, {
             Row{spacing.small, {
@@ -54,8 +54,12 @@ ZebAppPortfolioRowView::ZebAppPortfolioRowView(const ZebAppPortfolioItem& item, 
             new Text(item.summary, TextStyle::caption, Color::secondary, twoLines),
             genre,
         }}.expanding(),
-    }}.padding(GroupedSection::rowPadding).attachTo(this);
+    };
     // clang-format on
+    // Large text needs the whole width, so the icon then stands above the texts.
+    const Stack arrangement =
+        Theme::shared().usesLargeText() ? Stack(Column{spacing.medium, parts}) : Stack(Row{spacing.large, parts});
+    Stack(arrangement).padding(GroupedSection::rowPadding).attachTo(this);
 
     if (!item.artworkURL.isEmpty())
         loadArtwork(session, item.artworkURL, m_lifetime.get_token());

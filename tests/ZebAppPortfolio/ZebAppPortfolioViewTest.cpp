@@ -1,11 +1,13 @@
 #include "ZebAppPortfolio/ZebAppPortfolioView.h"
 
+#include "Quillox/foundation/Views.h"
 #include "ZebAppPortfolio/ZebAppPortfolioRowView.h"
 #include "tests/support/FakeStore.h"
 #include "tests/support/OpenedUrls.h"
 #include "tests/support/Waiting.h"
 #include "tests/support/Widgets.h"
 
+#include <QLabel>
 #include <gmock/gmock.h>
 
 using namespace zeb;
@@ -91,6 +93,28 @@ TEST_F(PortfolioView, WithNoAppsAndNoDeveloperPageItSaysSoAndAsksNobody)
     EXPECT_EQ(view.windowTitle(), "Ours");
     EXPECT_TRUE(view.findChildren<QAbstractButton*>().isEmpty());
     EXPECT_TRUE(store.requests.isEmpty());
+}
+
+TEST(PortfolioRow, PutsTheIconAboveTheTextsForLargeText)
+{
+    const ZebAppPortfolioItem item({"1", "Notes", "Text"}, std::nullopt,
+                                   ZebAppPortfolioPresentation::standard().summaryPolicy);
+    for (const bool isLarge : {false, true}) {
+        quillox::Theme::shared().setOverride(platform::Appearance{.prefersLargeText = isLarge});
+        ZebAppPortfolioRowView row(item, true, true);
+        row.resize(400, 200);
+        row.show();
+        test::settle();
+        const auto* icon = row.findChild<quillox::IconView*>();
+        const auto labels = row.findChildren<QLabel*>();
+        const auto* name = *std::ranges::find(labels, "Notes", &QLabel::text);
+        ASSERT_TRUE(icon && name);
+        const QRect iconFrame(icon->mapTo(&row, QPoint()), icon->size());
+        const QRect nameFrame(name->mapTo(&row, QPoint()), name->size());
+        EXPECT_EQ(nameFrame.top() > iconFrame.bottom(), isLarge);
+        EXPECT_EQ(nameFrame.left() > iconFrame.right(), !isLarge);
+    }
+    quillox::Theme::shared().setOverride({});
 }
 
 } // namespace
