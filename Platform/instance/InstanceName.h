@@ -2,15 +2,15 @@
 #pragma once
 
 #include "Platform/bus/BusObject.h"
+#include "Platform/instance/InstanceAddress.h"
 
 namespace platform {
 
 inline constexpr auto applicationInterface = "org.freedesktop.Application";
 
-/// Dovan's own interface; the standard one above is served at the same path.
 inline BusObject instanceObject()
 {
-    return {Bus::session, "com.pellworth.Dovan", "/com/pellworth/Dovan", "com.pellworth.Dovan"};
+    return {Bus::session, instanceService, instancePath, instanceInterface};
 }
 
 } // namespace platform

@@ -35,11 +35,6 @@ Outcome outcomeOf(const QDBusMessage& reply)
 
 } // namespace
 
-Outcome RunningInstance::ask(const QString& method)
-{
-    return outcomeOf(instanceObject().callAndWait(method, {}, patience));
-}
-
 Outcome RunningInstance::handOver(const QStringList& links)
 {
     auto application = instanceObject();

@@ -1,4 +1,5 @@
-// The running Dovan, as another process sees it. For commands: every call waits for its answer.
+// The running Dovan, as another process sees it. For commands: every call waits for its answer. The queries are
+// asked through InstanceQuery.h.
 #pragma once
 
 #include <QStringList>
@@ -13,8 +14,6 @@ struct Outcome {
     QString text;
 };
 
-/// Calls one of Dovan's own methods that takes no arguments.
-Outcome ask(const QString& method);
 /// Hands links over; with none, asks it to show itself.
 Outcome handOver(const QStringList& links);
 /// Runs this program again, detached, with the argument, and waits until some instance owns the name.

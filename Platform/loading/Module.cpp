@@ -1,5 +1,6 @@
 #include "Platform/loading/Module.h"
 
+#include "Platform/resources/Layout.h"
 #include "Platform/resources/Resources.h"
 
 #include <QLibrary>
@@ -12,7 +13,7 @@ Q_LOGGING_CATEGORY(logModules, "dovan.modules")
 
 void* detail::createFromModule(const QString& name)
 {
-    QLibrary library(installationPrefix() + "/lib/dovan/" + name + ".so");
+    QLibrary library(installationPrefix() + '/' + moduleFolder + '/' + name + ".so");
     const auto create = reinterpret_cast<void* (*)()>(library.resolve("dovanCreateModule"));
     if (!create) {
         qCWarning(logModules).noquote() << library.errorString();

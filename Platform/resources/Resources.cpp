@@ -1,5 +1,7 @@
 #include "Platform/resources/Resources.h"
 
+#include "Platform/resources/Layout.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -13,7 +15,9 @@ QString executablePath()
 
 QString installationPrefix()
 {
-    return QDir::cleanPath(executablePath() + "/../..");
+    // Programs are in bin/, but for the application program, which is beside the modules.
+    const auto folder = QFileInfo(executablePath()).path();
+    return QDir::cleanPath(folder + (folder.endsWith(moduleFolder) ? "/../.." : "/.."));
 }
 
 QString resourcePath(const QString& relativePath)

@@ -2,6 +2,7 @@
 
 import atexit
 import contextlib
+import contextlib
 import json
 import os
 import pathlib
@@ -53,9 +54,13 @@ def resident_megabytes(process):
 
 
 def wake_ups(process):
-    """How often its threads have gone to sleep so far."""
-    statuses = pathlib.Path(f"/proc/{process.pid}/task").glob("*/status")
-    return sum(int(re.search(r"^voluntary_ctxt_switches:\s+(\d+)", s.read_text(), re.M)[1]) for s in statuses)
+    """How often each of its threads, by number, has gone to sleep so far."""
+    counts = {}
+    for status in pathlib.Path(f"/proc/{process.pid}/task").glob("*/status"):
+        with contextlib.suppress(FileNotFoundError):
+            switches = re.search(r"^voluntary_ctxt_switches:\s+(\d+)", status.read_text(), re.M)
+            counts[status.parent.name] = int(switches[1])
+    return counts
 
 
 def report(what, measured, budget, is_met):

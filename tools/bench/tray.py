@@ -1,5 +1,6 @@
 """What Dovan costs in the tray, beside a bare Qt tray program."""
 
+import contextlib
 import pathlib
 import statistics
 import subprocess
@@ -14,7 +15,16 @@ WATCHING_SECONDS = 15
 
 
 def is_held():
-    return any(pathlib.Path("/run/systemd/inhibit").glob("*.ref"))
+    """Whether logind lists a hold of Dovan's. UPower holds one of its own."""
+    return any("WHO=Dovan" in hold.splitlines() for hold in logind_holds())
+
+
+def logind_holds():
+    """The texts of the files in which logind keeps its holds, named by number, read as they come and go."""
+    for path in pathlib.Path("/run/systemd/inhibit").iterdir():
+        with contextlib.suppress(FileNotFoundError):
+            if path.name.isdigit():
+                yield path.read_text(errors="replace")
 
 
 def bare_start():
@@ -43,7 +53,9 @@ def idle_wake_ups(*processes):
     time.sleep(SETTLING_SECONDS)
     before = [wake_ups(process) for process in processes]
     time.sleep(WATCHING_SECONDS)
-    return [wake_ups(process) - count for process, count in zip(processes, before)]
+    # A thread that has ended meanwhile is not counted; one that began is counted whole.
+    return [sum(count - earlier.get(thread, 0) for thread, count in wake_ups(process).items())
+            for process, earlier in zip(processes, before)]
 
 
 def in_turns(*measurements):

@@ -1,6 +1,7 @@
 #include "Dovan/shell/commands/Commands.h"
 
 #include "Dovan/shell/AppDelegate.h"
+#include "Dovan/shell/commands/Queries.h"
 #include "Dovan/shell/intents/IntentMethods.h"
 #include "Platform/instance/QuitRequests.h"
 #include "Platform/instance/RunningInstance.h"
@@ -37,13 +38,6 @@ Outcome openStartingIfNeeded(const QUrl& link)
     return started.kind == Outcome::Kind::answered ? RunningInstance::handOver(links) : started;
 }
 
-const char* queryMethod(const DovanIntent& intent)
-{
-    if (std::holds_alternative<DovanGetStateIntent>(intent))
-        return getStateMethod;
-    return std::holds_alternative<DovanGetRemainingTimeIntent>(intent) ? getRemainingTimeMethod : nullptr;
-}
-
 Outcome turnToRunningInstance(const LaunchCommand& command)
 {
     return command.isService ? Outcome() : RunningInstance::handOver(command.links);
@@ -73,12 +67,11 @@ struct Runner {
     ExitStatus operator()(const DovanIntent& intent)
     {
         const QCoreApplication application(argc, argv);
+        if (std::holds_alternative<DovanGetStateIntent>(intent))
+            return answerQuery(getStateMethod);
+        if (std::holds_alternative<DovanGetRemainingTimeIntent>(intent))
+            return answerQuery(getRemainingTimeMethod);
         Outcome outcome;
-        if (const auto* method = queryMethod(intent)) {
-            outcome = RunningInstance::ask(method);
-            if (outcome.kind != Outcome::Kind::notRunning)
-                return outcome.kind == Outcome::Kind::answered ? print(outcome.text) : fail(outcome.text);
-        }
         DovanActionManager routerWithoutExecutor;
         const auto result = perform(intent, routerWithoutExecutor, [&outcome](const QUrl& link) {
             outcome = openStartingIfNeeded(link);

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "Dovan/shell/commands/CommandLine.h"
+#include "Dovan/shell/commands/ExitStatus.h"
 
 namespace dovan {
-
-enum class ExitStatus { success, failure, badUsage };
 
 /// Makes the application object that the command needs, so none may exist yet. Only launching opens the display.
 ExitStatus runCommand(const Command& command, char** argv);

@@ -1,5 +1,7 @@
 #include "Dovan/shell/intents/DovanIntents.h"
 
+#include "Dovan/shell/commands/Queries.h"
+
 #include <QCoreApplication>
 #include <QUrlQuery>
 
@@ -39,13 +41,13 @@ public:
     IntentResult operator()(DovanGetStateIntent)
     {
         signalActionInvoked(DeepLinkAction::getState, m_source);
-        return {tr("Fetched Dovan state"), m_router.getStateDescription().value_or(unavailable)};
+        return {tr("Fetched Dovan state"), m_router.getStateDescription().value_or(unavailableAnswer)};
     }
 
     IntentResult operator()(DovanGetRemainingTimeIntent)
     {
         signalActionInvoked(DeepLinkAction::getRemainingTime, m_source);
-        return {tr("Fetched remaining time"), m_router.getRemainingTimeDescription().value_or(unavailable)};
+        return {tr("Fetched remaining time"), m_router.getRemainingTimeDescription().value_or(unavailableAnswer)};
     }
 
     IntentResult operator()(const DovanFocusFilterIntent& intent)
@@ -58,8 +60,6 @@ public:
     }
 
 private:
-    static constexpr auto unavailable = "unavailable";
-
     static IntentResult finish(Failure failure, const QString& dialog)
     {
         return failure ? IntentResult{.error = failure} : IntentResult{dialog};

@@ -1,13 +1,11 @@
 // The intents as methods on the session bus and as actions of the desktop entry.
 #pragma once
 
+#include "Dovan/shell/commands/Queries.h"
 #include "Dovan/shell/intents/DovanIntents.h"
 #include "Platform/instance/InstanceService.h"
 
 namespace dovan {
-
-inline constexpr auto getStateMethod = "GetState";
-inline constexpr auto getRemainingTimeMethod = "GetRemainingTime";
 
 /// Each answers the intent's value where it has one, else its dialog.
 QList<platform::InstanceService::Method> intentMethods(const std::function<IntentResult(const DovanIntent&)>& perform);

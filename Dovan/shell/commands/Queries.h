@@ -1,0 +1,21 @@
+// The two queries, answered by the running Dovan. They start nothing, and need no Qt, so scripts get them quickly.
+#pragma once
+
+#include "Dovan/shell/commands/ExitStatus.h"
+
+namespace dovan {
+
+/// The running Dovan's methods that answer them.
+inline constexpr auto getStateMethod = "GetState";
+inline constexpr auto getRemainingTimeMethod = "GetRemainingTime";
+
+/// What a query answers while Dovan is not running.
+inline constexpr auto unavailableAnswer = "unavailable";
+
+/// The method that answers the command ("get-state" or "get-remaining"); null for any other word.
+const char* queryMethodNamed(const char* command);
+
+/// Prints the running Dovan's answer, or "unavailable" when none runs.
+ExitStatus answerQuery(const char* method);
+
+} // namespace dovan
