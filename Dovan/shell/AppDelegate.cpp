@@ -14,6 +14,7 @@
 #include "Quillox/foundation/typography/Typography.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 
 namespace dovan {
 namespace {
@@ -59,6 +60,26 @@ ResourcePressureSources pressureSources(platform::ThermalMonitor& thermal)
             .session = platform::Session::system()};
 }
 
+CompanionBridgeServices companionServices(const EngineServices& engine, DeepUnlockService& deepUnlock,
+                                          platform::ThermalMonitor& thermal, const CompanionOutputControls& outputs,
+                                          CompanionPairingPrompt& prompt)
+{
+    return {.clock = engine.clock,
+            .defaults = engine.defaults,
+            .center = engine.center,
+            .power = engine.power,
+            .session = platform::Session::system(),
+            .keychain = platform::SecretStore::system(),
+            .thermal = thermal,
+            .pairings = deepUnlock.services().pairings,
+            .deepUnlock = deepUnlock,
+            .outputs = outputs,
+            .prompt = prompt,
+            .openURL = [](const QUrl& url) { return QDesktopServices::openUrl(url); },
+            .downloadPageURL = platform::BuildInfo::shared().url("downloadPageURL"),
+            .homeFolder = QDir::homePath()};
+}
+
 void describeApplication()
 {
     const auto& info = platform::BuildInfo::shared();
@@ -86,6 +107,9 @@ AppDelegate::AppDelegate(platform::InstanceService& instance)
     , m_pairingStore(platform::SecretStore::system(), m_defaults, m_clock)
     , m_cloud(companionCloudContainer, platform::SecretStore::system(), m_http, m_clock)
     , m_deepUnlock(unlockServices(m_engine.services, m_cloud, m_pairingStore))
+    , m_companionOutputs(platform::VolumeControl::system, platform::Backlight())
+    , m_companionBridge(
+          companionServices(m_engine.services, m_deepUnlock, m_thermal, m_companionOutputs, m_pairingPrompt), m_engine)
     , m_statusItemController(m_engine, m_statusItem)
     , m_executor(m_engine, [this] { return m_statusItemController.currentStatusImage(); })
     , m_popoverController(m_engine, m_executor)
@@ -107,6 +131,7 @@ void AppDelegate::applicationDidFinishLaunching()
     m_engine.deepAwake.start();
     m_deepUnlock.start();
     m_engine.actions.setExecutor(&m_executor);
+    m_companionBridge.startIfEnabled();
     serveOutsideRequests();
     seedControlState();
 
@@ -214,6 +239,7 @@ void AppDelegate::stopServices()
     m_windowManager.reset();
     m_shortcutBinder.reset();
     m_resourcePressure.stop();
+    m_companionBridge.stop();
 }
 
 } // namespace dovan

@@ -1,6 +1,8 @@
 // The running application: makes every part, starts them in order, routes outside requests, and stops them again.
 #pragma once
 
+#include "Dovan/companion/CompanionBridgeBootstrapper.h"
+#include "Dovan/companion/views/CompanionPairingAlert.h"
 #include "Dovan/engine/analytics/AnalyticsClient.h"
 #include "Dovan/settings/WindowManager.h"
 #include "Dovan/settings/updates/DovanUpdaterController.h"
@@ -48,6 +50,10 @@ private:
     CompanionPairingStore m_pairingStore;
     platform::WebDavDatabase m_cloud;
     DeepUnlockService m_deepUnlock;
+    platform::ThermalMonitor m_thermal;
+    CompanionOutputControls m_companionOutputs;
+    CompanionPairingAlertPrompt m_pairingPrompt;
+    CompanionBridgeBootstrapper m_companionBridge;
     platform::StatusItem m_statusItem;
     DovanStatusItemController m_statusItemController;
     DovanActionExecutor m_executor;
@@ -56,7 +62,6 @@ private:
     /// Made at launch, so that its scheduled checks start then.
     std::optional<DovanUpdaterController> m_updater;
     std::optional<WindowManager> m_windowManager;
-    platform::ThermalMonitor m_thermal;
     DovanResourcePressureService m_resourcePressure;
     platform::Timer m_exitDeadline;
 };

@@ -1,5 +1,7 @@
 #include "Platform/bus/BusObject.h"
 
+#include "Platform/events/Completion.h"
+
 #include <QCoroDBusPendingCall>
 #include <QDBusArgument>
 #include <QDBusServiceWatcher>
@@ -26,9 +28,16 @@ QVariantMap propertiesIn(const QDBusMessage& reply)
     return reply.signature() == "a{sv}" ? qdbus_cast<QVariantMap>(reply.arguments().first()) : QVariantMap();
 }
 
+// Not QCoro's own awaiter for pending calls: its watcher outlives the call that it reads from, and reads freed memory.
 QCoro::Task<QDBusMessage> answerTo(QDBusPendingCall call)
 {
-    co_return co_await call;
+    const Completion<bool> finished;
+    auto* watcher = new QDBusPendingCallWatcher(call);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [finished] { finished.finish(true); });
+    co_await finished;
+    const QDBusMessage reply = call.reply();
+    watcher->deleteLater();
+    co_return reply;
 }
 
 QCoro::Task<QVariantMap> propertiesIn(QCoro::Task<QDBusMessage> call)

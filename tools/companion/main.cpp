@@ -1,0 +1,434 @@
+// A small companion for Dovan's nearby link. See docs/companion-protocol.md, and --help.
+#include "Platform/secrets/SecretStore.h"
+#include "tools/companion/CompanionClient.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QTcpServer>
+#include <QThread>
+#include <QTimer>
+
+#include <QCoro/QCoroTask>
+
+#include <cstdio>
+
+using namespace companion;
+using namespace dovan;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto usage = R"(Usage: dovan-companion COMMAND [OPTIONS]
+
+  discover                          list the computers that Dovan announces nearby
+  pair STATE [--code C] [--stable]  ask to pair; the user allows it on the computer
+  status STATE                      print a status snapshot
+  command STATE NAME [--level L] [--index I] [--seconds S]
+                                    send a command, such as enableDovan or setOutputVolume
+  watch STATE [--seconds N]         print every message that arrives, such as heartbeats
+  crowd [--count N] [--garbage] [--seconds N]
+                                    hold many unpaired connections open
+  bench STATE [--count N]           time a paired command beside a bare TLS echo and a keychain read
+
+STATE is a folder of this companion's own: its key, and what it knows of the computer it paired with.
+The first computer found is used, unless --host and --port name one.)";
+
+void print(const QByteArray& line)
+{
+    std::fputs(line.constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void complain(const QString& line)
+{
+    std::fprintf(stderr, "dovan-companion: %s\n", qUtf8Printable(line));
+}
+
+QByteArray jsonLine(const CompanionRawEnvelope& envelope)
+{
+    const QJsonObject object{{"type", platform::rawValue(envelope.type)}, {"payload", envelope.payload}};
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+struct Options {
+    QCommandLineParser parser;
+    QString state() const { return parser.positionalArguments().value(1); }
+};
+
+std::optional<Service> target(const Options& options)
+{
+    if (options.parser.isSet("host"))
+        return Service{{}, options.parser.value("host"), quint16(options.parser.value("port").toUInt()), {}};
+    const auto found = discover();
+    if (found.isEmpty())
+        return std::nullopt;
+    return found.constFirst();
+}
+
+std::unique_ptr<Link> connectTo(const Options& options, ClientState& state, bool pins = true)
+{
+    const auto service = target(options);
+    if (!service) {
+        complain("no computer announces Dovan nearby");
+        return nullptr;
+    }
+    QString error;
+    auto link = Link::open(service->host, service->port, state.identity(),
+                           pins ? state.pinnedKeyDigest() : QByteArray(), error);
+    if (!link)
+        complain("cannot connect to " + service->host + ": " + error);
+    return link;
+}
+
+std::optional<CompanionStatusSnapshotPayload> requestSnapshot(Link& link)
+{
+    if (!link.send(CompanionStatusRequestPayload{}))
+        return std::nullopt;
+    const auto envelope = link.receive(CompanionMessageType::statusSnapshot, 10s);
+    if (!envelope)
+        return std::nullopt;
+    auto snapshot = envelope->decodePayload<CompanionStatusSnapshotPayload>();
+    return snapshot ? std::optional(*snapshot) : std::nullopt;
+}
+
+int pair(const Options& options, ClientState& state)
+{
+    auto link = connectTo(options, state, false);
+    if (!link)
+        return 1;
+    const bool wasPaired = !state.trustToken().isEmpty();
+    const QString code = options.parser.isSet("code")
+        ? options.parser.value("code")
+        : QString::number(QRandomGenerator::system()->bounded(100000, 999999));
+    CompanionPairingRequestPayload request{QUuid::createUuid(), options.parser.value("name"), code,
+                                           state.tokenForPairing(), std::nullopt};
+    if (options.parser.isSet("stable"))
+        request.hasExistingPairing = wasPaired;
+    std::fprintf(stderr, "Pairing code: %s\n", qUtf8Printable(code));
+    link->send(request);
+    const auto response = link->receive(CompanionMessageType::pairingResponse, 180s);
+    if (!response) {
+        complain("no answer to the pairing request");
+        return 1;
+    }
+    print(jsonLine(*response));
+    const auto payload = response->decodePayload<CompanionPairingResponsePayload>();
+    if (!payload || !payload->approved)
+        return 1;
+    state.remember(link->peerKeyDigest(), payload->trustToken.value_or(request.trustToken));
+    return 0;
+}
+
+int status(const Options& options, ClientState& state)
+{
+    auto link = connectTo(options, state);
+    if (!link)
+        return 1;
+    link->send(CompanionStatusRequestPayload{});
+    const auto envelope = link->receive(CompanionMessageType::statusSnapshot, 10s);
+    if (!envelope) {
+        complain("no status came");
+        return 1;
+    }
+    print(jsonLine(*envelope));
+    return 0;
+}
+
+std::optional<CompanionCommandRequestPayload> makeRequest(const Options& options, Link& link, const ClientState& state)
+{
+    CompanionCommandRequestPayload request;
+    const QString name = options.parser.positionalArguments().value(2);
+    const auto command = platform::fromRawValue<CompanionCommand>(name);
+    if (!command) {
+        complain("no such command: " + name);
+        return std::nullopt;
+    }
+    request.command = *command;
+    request.requestId = QUuid::createUuid();
+    if (options.parser.isSet("level")) {
+        const double level = options.parser.value("level").toDouble();
+        if (request.command == CompanionCommand::setDisplayBrightness)
+            request.displayBrightnessLevel = level;
+        else
+            request.outputVolumeLevel = level;
+    }
+    if (options.parser.isSet("index")) {
+        request.durationSelection = CompanionDurationSelection{options.parser.value("index").toLongLong(), {}};
+        if (options.parser.isSet("seconds"))
+            request.durationSelection->customDurationSeconds = options.parser.value("seconds").toLongLong();
+    }
+    if (request.command == CompanionCommand::deepUnlock) {
+        const auto snapshot = requestSnapshot(link);
+        if (!snapshot || !snapshot->unlockStatus || !snapshot->unlockStatus->challenge) {
+            complain("the computer offers no unlock challenge now");
+            return std::nullopt;
+        }
+        request.unlockProof =
+            DeepUnlockProof::nearby(snapshot->unlockStatus->deviceID, *snapshot->unlockStatus->challenge,
+                                    request.requestId, state.trustToken());
+    }
+    return request;
+}
+
+int command(const Options& options, ClientState& state)
+{
+    auto link = connectTo(options, state);
+    if (!link)
+        return 1;
+    const auto request = makeRequest(options, *link, state);
+    if (!request)
+        return 2;
+    link->send(*request);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < 30'000) {
+        const auto envelope = link->receive(CompanionMessageType::commandResult, 30s);
+        if (!envelope)
+            break;
+        const auto result = envelope->decodePayload<CompanionCommandResultPayload>();
+        if (result && result->requestId == request->requestId) {
+            print(jsonLine(*envelope));
+            if (const auto snapshot = link->receive(CompanionMessageType::statusSnapshot, 2s))
+                print(jsonLine(*snapshot));
+            return result->success ? 0 : 1;
+        }
+    }
+    complain("no result came");
+    return 1;
+}
+
+int watch(const Options& options, ClientState& state)
+{
+    auto link = connectTo(options, state);
+    if (!link)
+        return 1;
+    const auto seconds = std::chrono::seconds(options.parser.value("seconds").toInt());
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < std::chrono::milliseconds(seconds).count()) {
+        if (const auto envelope = link->receive(std::chrono::milliseconds(seconds) - elapsed.elapsed() * 1ms))
+            print(jsonLine(*envelope));
+        else if (link->socket().state() != QAbstractSocket::ConnectedState)
+            return 1;
+    }
+    return 0;
+}
+
+int crowd(const Options& options)
+{
+    const auto service = target(options);
+    const auto identity = platform::TlsIdentity::generate("Stranger");
+    if (!service || !identity) {
+        complain("nothing to crowd");
+        return 1;
+    }
+    const int count = options.parser.value("count").toInt();
+    const bool sendsGarbage = options.parser.isSet("garbage");
+    std::vector<std::unique_ptr<QSslSocket>> sockets;
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(identity->certificate);
+    configuration.setPrivateKey(identity->privateKey);
+    configuration.setPeerVerifyMode(QSslSocket::QueryPeer);
+    for (int index = 0; index < count; ++index) {
+        auto socket = std::make_unique<QSslSocket>();
+        socket->setSslConfiguration(configuration);
+        QObject::connect(socket.get(), &QSslSocket::sslErrors, socket.get(),
+                         [s = socket.get()] { s->ignoreSslErrors(); });
+        socket->connectToHostEncrypted(service->host, service->port);
+        sockets.push_back(std::move(socket));
+    }
+    QTimer garbage;
+    QObject::connect(&garbage, &QTimer::timeout, [&] {
+        for (const auto& socket : sockets) {
+            if (socket->isEncrypted()) {
+                QByteArray noise(512, Qt::Uninitialized);
+                QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+                noise[0] = 0;
+                noise[1] = 0;
+                socket->write(noise);
+            }
+        }
+    });
+    if (sendsGarbage)
+        garbage.start(200);
+    QTimer::singleShot(std::chrono::seconds(options.parser.value("seconds").toInt()), qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    const auto open = std::ranges::count_if(
+        sockets, [](const auto& socket) { return socket->state() == QAbstractSocket::ConnectedState; });
+    print(QString("%1 of %2 still connected").arg(open).arg(count).toUtf8());
+    return 0;
+}
+
+/// Answers each frame with itself, over TLS with the same kind of key, on a thread of its own.
+class EchoServer : public QThread {
+public:
+    explicit EchoServer(platform::TlsIdentity identity)
+        : m_identity(std::move(identity))
+    {
+    }
+
+    quint16 waitForPort()
+    {
+        while (m_port.loadAcquire() == 0)
+            QThread::msleep(1);
+        return quint16(m_port.loadAcquire());
+    }
+
+protected:
+    void run() override
+    {
+        QTcpServer server;
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, &server, [&] {
+            auto* plain = server.nextPendingConnection();
+            auto* socket = new QSslSocket(&server);
+            socket->setSocketDescriptor(plain->socketDescriptor());
+            plain->setParent(nullptr);
+            QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+            configuration.setLocalCertificate(m_identity.certificate);
+            configuration.setPrivateKey(m_identity.privateKey);
+            configuration.setPeerVerifyMode(QSslSocket::QueryPeer);
+            socket->setSslConfiguration(configuration);
+            QObject::connect(socket, &QSslSocket::sslErrors, socket, [socket] { socket->ignoreSslErrors(); });
+            QObject::connect(socket, &QSslSocket::readyRead, socket, [socket] { socket->write(socket->readAll()); });
+            socket->startServerEncryption();
+        });
+        m_port.storeRelease(server.serverPort());
+        exec();
+    }
+
+private:
+    platform::TlsIdentity m_identity;
+    QAtomicInt m_port{0};
+};
+
+double median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+int bench(const Options& options, ClientState& state)
+{
+    const int count = std::max(1, options.parser.value("count").toInt());
+    auto link = connectTo(options, state);
+    if (!link)
+        return 1;
+
+    std::vector<double> commands;
+    for (int round = 0; round < count; ++round) {
+        CompanionCommandRequestPayload request;
+        request.command = CompanionCommand::requestStatus;
+        request.requestId = QUuid::createUuid();
+        QElapsedTimer elapsed;
+        elapsed.start();
+        link->send(request);
+        if (!link->receive(CompanionMessageType::commandResult, 10s)) {
+            complain("no result came");
+            return 1;
+        }
+        commands.push_back(double(elapsed.nsecsElapsed()) / 1e6);
+        link->receive(CompanionMessageType::statusSnapshot, 10s);
+    }
+
+    EchoServer echo(state.identity());
+    echo.start();
+    QString error;
+    auto echoLink = Link::open("127.0.0.1", echo.waitForPort(), state.identity(), {}, error);
+    std::vector<double> echoes;
+    const QByteArray probe = *encodeCompanionMessage(CompanionStatusRequestPayload{}, QDateTime::currentDateTimeUtc());
+    for (int round = 0; echoLink && round < count; ++round) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        echoLink->send(probe);
+        echoLink->receive(10s);
+        echoes.push_back(double(elapsed.nsecsElapsed()) / 1e6);
+    }
+    echoLink.reset();
+    echo.quit();
+    echo.wait();
+
+    auto& keychain = platform::SecretStore::system();
+    const platform::SecretName probeItem{"dev.brenvale.dovan.bench", "probe"};
+    QCoro::waitFor(keychain.write(probeItem, "Dovan's benchmark probe", platform::SecretBytes(QByteArray("probe"))));
+    std::vector<double> reads;
+    for (int round = 0; round < count; ++round) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QCoro::waitFor(keychain.read(probeItem));
+        reads.push_back(double(elapsed.nsecsElapsed()) / 1e6);
+    }
+    QCoro::waitFor(keychain.remove(probeItem));
+    if (echoes.empty()) {
+        complain("the echo server did not answer: " + error);
+        return 1;
+    }
+    print(QString("command %1 echo %2 keychain %3")
+              .arg(median(commands))
+              .arg(median(echoes))
+              .arg(median(reads))
+              .toUtf8());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    Options options;
+    auto& parser = options.parser;
+    parser.addOptions({{"host", "The computer's address.", "host"},
+                       {"port", "The computer's port.", "port"},
+                       {"name", "What this companion calls itself.", "name", "Companion"},
+                       {"code", "The pairing code to show.", "code"},
+                       {"stable", "Keep one trust token for good, and say so."},
+                       {"level", "A level from 0 to 1.", "level"},
+                       {"index", "A duration's index, 0 to 9.", "index"},
+                       {"seconds", "Seconds.", "seconds", "15"},
+                       {"count", "How many.", "count", "50"},
+                       {"garbage", "Send noise."},
+                       {"help", "Show this help."}});
+    parser.process(application);
+    const QStringList arguments = parser.positionalArguments();
+    const QString verb = arguments.value(0);
+    if (parser.isSet("help") || verb.isEmpty()) {
+        std::puts(usage);
+        return verb.isEmpty() && !parser.isSet("help") ? 2 : 0;
+    }
+    if (verb == "discover") {
+        for (const auto& service : discover())
+            print(QString("%1\t%2\t%3\tdeviceID=%4")
+                      .arg(service.name, service.host)
+                      .arg(service.port)
+                      .arg(service.deviceID)
+                      .toUtf8());
+        return 0;
+    }
+    if (verb == "crowd")
+        return crowd(options);
+
+    const QStringList needsState{"pair", "status", "command", "watch", "bench"};
+    if (!needsState.contains(verb) || options.state().isEmpty() || (verb == "command" && arguments.size() < 3)) {
+        std::fputs(usage, stderr);
+        return 2;
+    }
+    auto state = ClientState::open(options.state(), parser.value("name"));
+    if (!state) {
+        complain("cannot use the folder " + options.state());
+        return 1;
+    }
+    if (verb == "pair")
+        return pair(options, *state);
+    if (verb == "status")
+        return status(options, *state);
+    if (verb == "command")
+        return command(options, *state);
+    if (verb == "watch")
+        return watch(options, *state);
+    return bench(options, *state);
+}
