@@ -1,5 +1,6 @@
 #include "Platform/preferences/PreferenceStore.h"
 #include "Quillox/foundation/controls/SegmentedPicker.h"
+#include "Quillox/foundation/design/Images.h"
 #include "Quillox/foundation/launch/LaunchTask.h"
 #include "Quillox/foundation/presentation/Sheet.h"
 #include "Quillox/foundation/typography/AppFontRegistrar.h"
@@ -34,6 +35,21 @@ TEST(SegmentedPicker, ReportsEveryPickEvenOfTheSelectedSegmentAndCanBeCleared)
     EXPECT_FALSE(picker.selection());
     EXPECT_FALSE(picker.segment(10)->isChecked());
     EXPECT_EQ(picks.size(), 2);
+}
+
+TEST(Images, TintingKeepsTheShapeAtEveryScale)
+{
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    image.setPixelColor(7, 7, QColor(10, 20, 30, 128));
+    image.setDevicePixelRatio(2);
+    const QImage result = tinted(image, QColor(0, 122, 255));
+    EXPECT_EQ(result.devicePixelRatio(), 2);
+    EXPECT_EQ(result.pixelColor(0, 0).alpha(), 0);
+    const QColor corner = result.pixelColor(7, 7);
+    EXPECT_NEAR(corner.alpha(), 128, 1);
+    EXPECT_NEAR(corner.blue(), 255, 2);
+    EXPECT_NEAR(corner.red(), 0, 2);
 }
 
 TEST(Typography, EveryViewFollowsTheStoredChoiceAsItChanges)
