@@ -2,6 +2,7 @@
 #include "Platform/machine/Capacity.h"
 #include "Platform/machine/MemoryPressure.h"
 #include "Platform/machine/ThermalMonitor.h"
+#include "Platform/power/PowerSource.h"
 
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
@@ -55,6 +56,18 @@ TEST_F(MachineProbes, CapacitiesAreConsistentOrAbsent)
     EXPECT_GT(readMemoryCapacity().freeBytes, 0);
     EXPECT_GT(readStorageCapacity(folder.path()).freeBytes, 0);
     EXPECT_EQ(readStorageCapacity(folder.filePath("absent")), Capacity{});
+}
+
+TEST_F(MachineProbes, OnlyAnEnabledSocketCountsAsAnExternalDisplay)
+{
+    const auto hasExternalDisplay = [this] { return detectActiveExternalDisplay(folder.path()); };
+    write("card0-eDP-1/enabled", "enabled");
+    write("card0-Writeback-1/enabled", "enabled");
+    write("card0-HDMI-A-1/enabled", "disabled");
+    EXPECT_FALSE(hasExternalDisplay());
+    write("card1-DP-2/enabled", "enabled");
+    EXPECT_TRUE(hasExternalDisplay());
+    EXPECT_FALSE(detectActiveExternalDisplay(folder.filePath("absent")));
 }
 
 TEST(MemoryPressure, TheKernelTakesItsTriggersWhereItHasThem)

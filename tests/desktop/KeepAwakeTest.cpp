@@ -105,6 +105,22 @@ TEST(KeepAwakeOnDesktop, TheChargerStartsAndStopsIt)
     EXPECT_TRUE(eventuallyHolds(sleepAndIdle));
 }
 
+TEST(KeepAwakeOnDesktop, EndingClosedLidProtectionBehindAClosedLidWarns)
+{
+    startServices({"logind", "notifications", "lid"});
+    const RunningDovan program({{"launchActivate", true}, {"keepAwakeWithClosedLid", true}});
+    ASSERT_TRUE(eventuallyHolds({"handle-lid-switch", "idle", "sleep"}));
+    run("dbus-send",
+        {"--system", "--print-reply", "--dest=org.freedesktop.UPower", "/org/freedesktop/UPower",
+         "org.freedesktop.DBus.Properties.Set", "string:org.freedesktop.UPower", "string:LidIsClosed",
+         "variant:boolean:true"});
+
+    // The lid's signal is on its way long before the link has been handed over.
+    dovan({"dovan://closed-lid?on=0"});
+    EXPECT_TRUE(eventuallyLogs("notifications", "summary: 'Closed-Lid Sleep Warning'"));
+    EXPECT_TRUE(eventuallyHolds(sleepAndIdle));
+}
+
 TEST(KeepAwakeOnDesktop, DeepControlResetsTheIdleCounterAndLeavesThePointer)
 {
     const RunningDovan program({{"launchActivate", true}, {"deepAwakeEnabled", true}});
