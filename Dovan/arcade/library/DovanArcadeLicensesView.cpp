@@ -17,7 +17,8 @@ DovanArcadeLicensesView::DovanArcadeLicensesView(const ArcadeResources& resource
         new Text(tr("Made by Dovan’s developers and built with the Small Device C Compiler; see each game’s own "
                     "credits for its artists, contributors and special thanks.")),
         heading(QString(ArcadeResources::coreVersion).replace('-', ' ')),
-        new Text(tr("Game Boy Color emulation by Vicki Pfau and the mGBA contributors.")),
+        new Text(tr("Game Boy Color emulation by Vicki Pfau and the mGBA contributors. The console starts straight in "
+                    "the game, so no boot ROM ships with Dovan.")),
         new Text(resources.licenseText(), TextStyle::caption.designed(TextStyle::Design::monospaced)),
     }}.padding(spacing));
     // clang-format on
