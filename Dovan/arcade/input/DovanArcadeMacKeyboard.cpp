@@ -69,7 +69,10 @@ bool DovanArcadeMacKeyboard::eventFilter(QObject* watched, QEvent* event)
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (type == QEvent::KeyRelease)
         return handleRelease(key);
-    const bool isEditingText = receiver.testAttribute(Qt::WA_InputMethodEnabled);
+    // By the focus, not the receiver: a key that a text field has no use for goes on to the field's parents.
+    const QWidget* focused = QApplication::focusWidget();
+    const bool isEditingText =
+        focused && focused->window() == m_view.window() && focused->testAttribute(Qt::WA_InputMethodEnabled);
     return !isEditingText && handlePress(key);
 }
 
