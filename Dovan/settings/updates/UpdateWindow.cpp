@@ -14,15 +14,16 @@ namespace {
 
 constexpr auto tokens = QuilloxDesignTokens::standard;
 constexpr int windowWidth = 460;
-constexpr int tallestNotes = 180;
+constexpr int notesLineLimit = 8;
 
 QWidget* makeNotes(const QString& notes)
 {
     if (notes.isEmpty())
         return nullptr;
-    auto* scroll = new ScrollView(Column{0, {new Text(notes, TextStyle::callout)}}.padding(tokens.spacing.medium));
-    scroll->setMaximumHeight(tallestNotes);
-    return new Card(Column{0, {scroll}});
+    // Long notes end in an ellipsis: the release page has them whole.
+    return new Card(
+        Column{0, {new Text(notes, TextStyle::callout, Color::primary, {.lineLimit = notesLineLimit})}}.padding(
+            tokens.spacing.medium));
 }
 
 } // namespace
@@ -61,9 +62,10 @@ void UpdateWindow::showResult(const UpdateCheckResult& result)
 
 bool UpdateWindow::event(QEvent* event)
 {
+    const bool handled = QDialog::event(event);
     if (event->type() == QEvent::LayoutRequest)
         fitToContent();
-    return QDialog::event(event);
+    return handled;
 }
 
 void UpdateWindow::keyPressEvent(QKeyEvent* event)
@@ -118,6 +120,9 @@ QWidget* UpdateWindow::makeClosingButton(const QString& title, bool isDefault, s
 
 void UpdateWindow::fitToContent()
 {
+    // The size fixed for the last state must not bound the next one, which may need more room.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     const QSize size = fittingSize(this, windowWidth);
     setFixedSize(size);
 }
