@@ -2,7 +2,6 @@
 
 #include "Dovan/settings/deep/DeepControlSettingSection.h"
 #include "Dovan/unlock/views/DeepUnlockSettingsSection.h"
-#include "Platform/desktop/SystemSettings.h"
 
 namespace dovan {
 
@@ -15,8 +14,7 @@ quillox::Items DeepPaneView::rows(const SettingsEnvironment& environment)
 {
     return {
         new DeepControlSettingSection(environment.engine.deepAwake),
-        new DeepUnlockSettingsSection(
-            environment.deepUnlock, [] { platform::openSystemSettings(platform::SystemSettingsPage::accessibility); }),
+        new DeepUnlockSettingsSection(environment.deepUnlock),
     };
 }
 

@@ -8,11 +8,9 @@ using namespace quillox;
 
 namespace dovan {
 
-DeepUnlockSettingsSection::DeepUnlockSettingsSection(DeepUnlockService& service,
-                                                     std::function<void()> openAccessibilitySettings)
+DeepUnlockSettingsSection::DeepUnlockSettingsSection(DeepUnlockService& service)
     : DovanSettingsRow(tr("Deep Unlock"), Align::firstBaseline)
     , m_service(service)
-    , m_openAccessibilitySettings(std::move(openAccessibilitySettings))
     , m_setUp(accessible(new Button({}, {}, [this] { presentSetup(); }), {.identifier = "DeepUnlockSetupButton"}))
     , m_remove(makeRemovalButton())
 {
@@ -35,8 +33,7 @@ Button* DeepUnlockSettingsSection::makeRemovalButton()
 
 void DeepUnlockSettingsSection::presentSetup()
 {
-    appReplacingSheet(this, new DeepUnlockSetupView(m_service, m_openAccessibilitySettings),
-                      {.onDismiss = [this] { showState(); }});
+    appReplacingSheet(this, new DeepUnlockSetupView(m_service), {.onDismiss = [this] { showState(); }});
 }
 
 QCoro::Task<> DeepUnlockSettingsSection::removeSavedPassword()

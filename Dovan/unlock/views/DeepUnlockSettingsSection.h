@@ -11,7 +11,7 @@ class DeepUnlockSettingsSection : public DovanSettingsRow {
     Q_OBJECT
 
 public:
-    DeepUnlockSettingsSection(DeepUnlockService& service, std::function<void()> openAccessibilitySettings);
+    explicit DeepUnlockSettingsSection(DeepUnlockService& service);
 
 private:
     quillox::Button* makeRemovalButton();
@@ -20,7 +20,6 @@ private:
     void showState();
 
     DeepUnlockService& m_service;
-    std::function<void()> m_openAccessibilitySettings;
     quillox::Button* m_setUp;
     quillox::Button* m_remove;
     QWidget* m_removalFailure;

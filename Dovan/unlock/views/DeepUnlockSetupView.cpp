@@ -11,22 +11,19 @@ namespace {
 constexpr std::chrono::seconds permissionWatchInterval{1};
 constexpr const auto& tokens = QuilloxDesignTokens::standard;
 
-QWidget* makePermissionRequest(std::function<void()> openAccessibilitySettings)
+/// No setting grants typing here: only an X11 session does, so the sheet says so instead of offering a button.
+QWidget* makePermissionRequest()
 {
-    const QString reason = DeepUnlockSetupView::tr("Deep Unlock needs an X11 session, because Wayland lets no program "
-                                                   "type on the lock screen. You can choose one on the login screen.");
-    return Column{
-        tokens.spacing.small,
-        {new Label(reason, "info.circle", TextStyle::callout),
-         new Button(DeepUnlockSetupView::tr("Allow Accessibility"), {}, std::move(openAccessibilitySettings))}}
-        .toWidget();
+    return new Label(DeepUnlockSetupView::tr("Deep Unlock needs an X11 session, because Wayland lets no program type "
+                                             "on the lock screen. You can choose one on the login screen."),
+                     "info.circle", TextStyle::callout);
 }
 
 } // namespace
 
-DeepUnlockSetupView::DeepUnlockSetupView(DeepUnlockService& service, std::function<void()> openAccessibilitySettings)
+DeepUnlockSetupView::DeepUnlockSetupView(DeepUnlockService& service)
     : m_service(service)
-    , m_permissionRequest(makePermissionRequest(std::move(openAccessibilitySettings)))
+    , m_permissionRequest(makePermissionRequest())
     , m_password(new TextField(tr("Mac password")))
     , m_errorMessage(new Text({}, TextStyle::footnote, Color::red))
     , m_progress(new Spinner)

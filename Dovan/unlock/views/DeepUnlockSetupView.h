@@ -10,7 +10,7 @@ class DeepUnlockSetupView : public QWidget {
     Q_OBJECT
 
 public:
-    DeepUnlockSetupView(DeepUnlockService& service, std::function<void()> openAccessibilitySettings);
+    explicit DeepUnlockSetupView(DeepUnlockService& service);
     ~DeepUnlockSetupView() override;
 
     /// What Deep Unlock is for, in two sentences.

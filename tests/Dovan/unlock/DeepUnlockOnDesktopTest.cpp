@@ -182,7 +182,7 @@ protected:
     DeepUnlockService service{{clock, defaults, center, Session::system(), PowerSource::system(), UserInput::system(),
                                keyboard, PasswordChecker::system(), SecretStore::system(), cloud, pairings}};
     const QString deviceID = companionCloudDeviceID(defaults);
-    DovanSettingsForm form{{new DeepUnlockSettingsSection(service, [] {})}};
+    DovanSettingsForm form{{new DeepUnlockSettingsSection(service)}};
 };
 
 } // namespace

@@ -18,6 +18,8 @@ const QString enable = "Enable Deep Unlock";
 const QString removal = "Remove saved password";
 const QString removalFailure = "Unlock is off, but the saved password could not be removed. Try again.";
 const QString wrongPassword = "Check your Mac password and try again.";
+const QString needsX11 = "Deep Unlock needs an X11 session, because Wayland lets no program type on the lock screen. "
+                         "You can choose one on the login screen.";
 
 class DeepUnlockViews : public testing::Test {
 protected:
@@ -48,8 +50,7 @@ protected:
     platform::PreferenceStore defaults;
     platform::NotificationCenter center;
     TestDeepUnlock unlock{clock, defaults, center};
-    int permissionRequests = 0;
-    DovanSettingsForm form{{new DeepUnlockSettingsSection(unlock.service, [this] { ++permissionRequests; })}};
+    DovanSettingsForm form{{new DeepUnlockSettingsSection(unlock.service)}};
 };
 
 } // namespace
@@ -60,13 +61,12 @@ TEST_F(DeepUnlockViews, EnablingNeedsThePermissionAPasswordAndTheButton)
     press(form, "Set up Deep Unlock");
     field()->setText(loginPassword);
     EXPECT_FALSE(canPress(enable));
-    press(*sheet(), "Allow Accessibility");
-    EXPECT_EQ(permissionRequests, 1);
+    EXPECT_TRUE(shownTexts(*sheet()).contains(needsX11));
 
     unlock.input.isGranted = true;
     clock.advance(1s);
     EXPECT_TRUE(canPress(enable));
-    EXPECT_FALSE(findButton(*sheet(), "Allow Accessibility"));
+    EXPECT_FALSE(shownTexts(*sheet()).contains(needsX11));
 
     QTest::keyClick(field(), Qt::Key_Return);
     settle();

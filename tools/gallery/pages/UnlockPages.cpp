@@ -44,7 +44,7 @@ QWidget* makeRows()
     for (const auto& [isConfigured, triesRemoval] : {std::pair{false, false}, {true, false}, {true, true}}) {
         auto* sample = new Sample;
         sample->defaults.set(keys::deepUnlockEnabled, isConfigured);
-        auto* section = new DeepUnlockSettingsSection(sample->service, {});
+        auto* section = new DeepUnlockSettingsSection(sample->service);
         sample->setParent(section);
         for (auto* button : section->findChildren<quillox::Button*>()) {
             if (triesRemoval && button->options().tint)
@@ -61,7 +61,7 @@ QWidget* makeSheet(bool isGranted)
 {
     auto* sample = new Sample;
     sample->input.isGranted = isGranted;
-    auto* view = new DeepUnlockSetupView(sample->service, {});
+    auto* view = new DeepUnlockSetupView(sample->service);
     sample->setParent(view);
     if (isGranted) {
         auto* field = view->findChild<QLineEdit*>();
