@@ -1,5 +1,8 @@
 #include "Dovan/settings/SettingsView.h"
 
+#include "Dovan/about/AboutPaneView.h"
+#include "Dovan/about/DovanSettingsNotices.h"
+
 #include "Dovan/settings/awake/AwakePaneView.h"
 #include "Dovan/settings/deep/DeepPaneView.h"
 #include "Dovan/settings/start/StartPaneView.h"
@@ -23,6 +26,7 @@ const std::vector<std::pair<SettingsPane, SettingsPaneViewFactory>>& settingsPan
         {SettingsPane::awake, [](const auto& environment) { return new AwakePaneView(environment); }},
         {SettingsPane::deep, [](const auto& environment) { return new DeepPaneView(environment); }},
         {SettingsPane::style, [](const auto& environment) { return new StylePaneView(environment.appState); }},
+        {SettingsPane::about, [](const auto&) { return new AboutPaneView; }},
     };
     return views;
 }
@@ -33,10 +37,20 @@ SettingsView::SettingsView(const SettingsEnvironment& environment)
 {
     setObjectName("DovanSettingsView");
     m_scroll->setWidgetResizable(true);
+    auto* notices = new DovanSettingsNotices(this, environment.appState,
+                                             [this] { m_environment.navigation.setSelectedPane(SettingsPane::deep); });
+    auto* help = new Button(tr("What is Dovan?"), {.style = ButtonStyle::plain, .icon = Icon("questionmark.circle")},
+                            [notices] { notices->showExplainer(); });
+    help->setObjectName("DovanSettingsHelpButton");
+    auto* footer = Row{0, {help, Stretch{}}}.padding(spacing.extraLarge, 0).toWidget();
+    footer->setFixedHeight(settingsTokens.footerHeight);
     const auto both = Qt::Horizontal | Qt::Vertical;
-    Layers{{expanding(new DovanSettingsBackdrop, both), Column{0, {expanding(m_scroll, both)}}.expanding(both)}}
-        .expanding(both)
-        .attachTo(this);
+    // clang-format off
+    Layers{{
+        expanding(new DovanSettingsBackdrop, both),
+        Column{0, {expanding(m_scroll, both), new Divider, footer}}.expanding(both),
+    }}.expanding(both).attachTo(this);
+    // clang-format on
     showSelectedPane();
     follow(environment.navigation, this, [this] { showSelectedPane(); });
 }

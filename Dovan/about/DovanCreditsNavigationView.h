@@ -1,0 +1,63 @@
+// The credits window's content: the credits list, and the pages it leads to, under a title and a Back button.
+#pragma once
+
+#include <QWidget>
+
+#include <variant>
+
+namespace quillox {
+class Button;
+class Text;
+} // namespace quillox
+
+namespace dovan {
+
+/// A package that Dovan is built with, as the package list names it.
+struct PackageRecord {
+    QString identity;
+    QString name;
+    QString version;
+    QString location;
+    /// Nothing for a package whose licence the list does not hold.
+    std::optional<QString> license;
+};
+
+/// The packages in the list's order; nothing for a file that is missing or is not such a list.
+QList<PackageRecord> readPackageList(const QString& path);
+/// The list that ships with Dovan.
+QString packageListPath();
+
+class CreditsView : public QWidget {
+    Q_OBJECT
+
+public:
+    struct License {
+        QString title;
+        QString text;
+    };
+    struct Acknowledgments {};
+    struct FontLicenses {};
+    using Destination = std::variant<License, Acknowledgments, FontLicenses>;
+
+    CreditsView();
+
+    /// The title that the header shows.
+    QString title() const;
+    int depth() const { return int(m_path.size()); }
+
+    void push(Destination destination);
+    void back();
+
+private:
+    void showTop();
+    QWidget* makePage(const Destination& destination);
+    QWidget* makeAcknowledgments();
+    QWidget* makeFontLicenses();
+
+    std::vector<Destination> m_path;
+    quillox::Text* m_title;
+    quillox::Button* m_back;
+    QWidget* m_page;
+};
+
+} // namespace dovan

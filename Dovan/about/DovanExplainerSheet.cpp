@@ -1,0 +1,232 @@
+#include "Dovan/about/DovanExplainerSheet.h"
+
+#include "Dovan/views/StatusIconExplainerRow.h"
+#include "Dovan/views/WebsiteQRCodeView.h"
+#include "Platform/desktop/SystemSettings.h"
+#include "Quillox/foundation/Views.h"
+#include "Quillox/foundation/presentation/Sheet.h"
+
+#include <QShortcut>
+#include <QTimer>
+
+using namespace quillox;
+
+namespace dovan {
+namespace {
+
+constexpr int cardPadding = 16;
+constexpr int cardRadius = 14;
+constexpr int automationRadius = 10;
+
+QString localized(const char* text)
+{
+    return QCoreApplication::translate("dovan::DovanExplainerSheet", text);
+}
+
+QString counterText(int index, int count)
+{
+    return localized("Step %1 of %2").arg(index + 1).arg(count);
+}
+
+} // namespace
+
+QList<ExplainerStep> ExplainerStep::allSteps()
+{
+    return {
+        {.title = localized("What Dovan does"),
+         .headline = localized("Dovan keeps your system awake when you need it to stay active."),
+         .bullets = {localized("Prevents sleep"), localized("Prevents display dimming and screen saver"),
+                     localized("Optional timer")},
+         .showsStatusIconExplainer = true},
+        {.title = localized("Companion App"),
+         .headline = localized("Dovan for iOS connects to your Mac so you can monitor status and control Dovan from "
+                               "your iPhone."),
+         .bullets = {localized("Check if your Mac is still running in Closed Lid Mode"),
+                     localized("Monitor battery and temperature from your phone"),
+                     localized("Perfect for remote iPhone workflows on Mac with Dovan")},
+         .showsWebsiteQRCode = true},
+        {.title = localized("When to use it"),
+         .headline = localized("Use Dovan when your system needs to stay active without interruption."),
+         .bullets = {localized("Presentations"), localized("Long downloads or exports"),
+                     localized("Meetings and remote sessions")},
+         .showsAutomationActions = true},
+        {.title = localized("Deep Control (optional)"),
+         .headline = localized("Deep Control keeps you from going idle, so your status stays green while you're away."),
+         .bullets = {localized("Open Deep Control")},
+         .showsDeepAwakeSetupAction = true},
+    };
+}
+
+DovanExplainerSheet::DovanExplainerSheet(const QuilloxDesignTokens& tokens, const AppState& appState,
+                                         std::function<void()> onOpenDeepAwakeSetup)
+    : m_tokens(tokens)
+    , m_appState(appState)
+    , m_onOpenDeepAwakeSetup(std::move(onOpenDeepAwakeSetup))
+    , m_counter(new Text({}, TextStyle::callout, Color::secondary))
+    , m_card(new QWidget)
+    , m_back(new Button(localized("Back"), {}, [this] { back(); }))
+    , m_next(new Button({}, {.style = ButtonStyle::prominent}, [this] { next(); }))
+{
+    setObjectName("DovanExplainerSheet");
+    m_next->setDefault(true);
+    m_next->setObjectName("DovanExplainerNext");
+    m_back->setObjectName("DovanExplainerBack");
+    // Escape steps back rather than closing the tour; on the first step it does nothing.
+    auto* escape = new QShortcut(QKeySequence::Cancel, this, [this] { back(); });
+    escape->setContext(Qt::WindowShortcut);
+
+    const auto& spacing = tokens.spacing;
+    auto* title = new Text(localized("What is Dovan?"), TextStyle::title2.bold(), Color::primary, {.isHeading = true});
+    // clang-format off
+    auto* scroll = new ScrollView(Column{spacing.large, {
+        Adaptive{spacing.medium, {title, Stretch{spacing.medium}, m_counter}}.aligned(Align::firstBaseline),
+        m_card,
+        Stretch{},
+    }}.padding(spacing.extraLarge));
+    scroll->setWidgetResizable(true);
+    const auto both = Qt::Horizontal | Qt::Vertical;
+    Column{0, {
+        expanding(scroll, both),
+        new Divider,
+        Row{spacing.medium, {m_back, Stretch{spacing.medium}, m_next}}
+            .padding(spacing.extraLarge, spacing.medium),
+    }}.attachTo(this);
+    // clang-format on
+    setFixedSize(tokens.size.macInfoMinimumWidth, tokens.size.macInfoMinimumHeight);
+    showStep();
+}
+
+void DovanExplainerSheet::back()
+{
+    if (m_currentStep == 0)
+        return;
+    m_currentStep = std::max(m_currentStep - 1, 0);
+    showStep();
+}
+
+void DovanExplainerSheet::next()
+{
+    const int count = int(ExplainerStep::allSteps().size());
+    if (m_currentStep >= count - 1) {
+        dismissContaining(this);
+        return;
+    }
+    m_currentStep = std::min(m_currentStep + 1, count - 1);
+    showStep();
+}
+
+void DovanExplainerSheet::showStep()
+{
+    const auto steps = ExplainerStep::allSteps();
+    const int count = int(steps.size());
+    m_counter->setText(counterText(m_currentStep, count));
+    setAccessibility(m_counter, {.label = m_counter->text()});
+    m_back->setEnabled(m_currentStep > 0);
+    m_next->setTitle(m_currentStep >= count - 1 ? localized("Done") : localized("Next"));
+    Column{0, {makeStepCard(steps[m_currentStep], m_currentStep, count)}}.attachTo(m_card);
+    m_next->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* DovanExplainerSheet::makeStepCard(const ExplainerStep& step, int index, int count)
+{
+    const auto& spacing = m_tokens.spacing;
+    auto* title = new Text(step.title, TextStyle::headline, Color::primary, {.isHeading = true});
+    title->setObjectName("DovanExplainerStepTitle");
+    setAccessibility(title, {.label = counterText(index, count) + ": " + step.title});
+
+    Column bullets{spacing.small};
+    for (const QString& bullet : step.bullets)
+        bullets.add(makeBullet(step, bullet));
+
+    Column content{12, {title, new Text(step.headline), Column{0, {bullets}}.padding({0, 4, 0, 0})}};
+    if (step.showsStatusIconExplainer)
+        content.add(Column{0, {new StatusIconExplainerRow(m_appState)}}.padding({0, 2, 0, 0}));
+    if (step.showsAutomationActions)
+        content.add(Column{0, {makeAutomation()}}.padding({0, 2, 0, 0}));
+
+    QWidget* body = content.toWidget();
+    if (step.showsWebsiteQRCode) {
+        // clang-format off
+        body = Adaptive{20, {
+            expanding(body),
+            Stretch{12},
+            Row{0, {Stretch{}, new WebsiteQRCodeView, Stretch{}}},
+        }}.aligned(Align::top).toWidget();
+        // clang-format on
+    }
+    // The card is drawn in the text's colour, faintly, so that it shows on light and dark windows alike.
+    auto* card = new Card(Column{12, {body}}.padding(cardPadding),
+                          {Color::primary.opacity(0.05), Color::primary.opacity(0.12), cardRadius});
+    return accessible(card, {.role = QAccessible::Grouping});
+}
+
+QWidget* DovanExplainerSheet::makeBullet(const ExplainerStep& step, const QString& bullet)
+{
+    const bool isSetup = step.showsDeepAwakeSetupAction && bullet == step.bullets.last();
+    auto* mark = decorative(new IconView(isSetup ? "exclamationmark.circle.fill" : "checkmark.circle.fill", 14,
+                                         isSetup ? Color::orange : Color::accent));
+    auto* text = new Text(bullet, TextStyle::callout, Color::secondary);
+    if (!isSetup)
+        return Row{m_tokens.spacing.small, {mark, expanding(text)}}.aligned(Align::top).toWidget();
+
+    auto* open =
+        new Button(localized("Open Deep Control"), {.style = ButtonStyle::prominent, .size = ControlSize::small},
+                   [this] { openDeepAwakeSetup(); });
+    open->setObjectName("DovanExplainerOpenDeepControl");
+    // clang-format off
+    return Adaptive{m_tokens.spacing.small, {
+        Row{m_tokens.spacing.small, {mark, text}}.aligned(Align::top),
+        Stretch{m_tokens.spacing.small},
+        open,
+    }}.toWidget();
+    // clang-format on
+}
+
+QWidget* DovanExplainerSheet::makeAutomation()
+{
+    const auto makeButton = [](const char* icon, const QString& title, const QString& subtitle, const QString& label,
+                               const QString& hint, platform::SystemSettingsPage page) {
+        auto* button =
+            new CardButton(label, {Color::primary.opacity(0.04), Color::primary.opacity(0.1), automationRadius},
+                           [page] { platform::openSystemSettings(page); });
+        // clang-format off
+        Row{10, {
+            decorative(new IconView(icon, 20, Color::secondary)),
+            Column{3, {
+                decorative(new Text(title, TextStyle::callout.semibold())),
+                decorative(new Text(subtitle, TextStyle::caption, Color::secondary)),
+            }}.expanding(),
+            Stretch{6},
+            decorative(new IconView("chevron.right", 10, Color::tertiary)),
+        }}.aligned(Align::top).padding(10, 9).attachTo(button);
+        // clang-format on
+        return accessible(expanding(button), {.hint = hint});
+    };
+    // Do Not Disturb lives among the notification settings on every desktop.
+    auto* focus =
+        makeButton("moon.circle", localized("Focus Filter"), localized("Open Focus settings for Dovan automation."),
+                   localized("Open Focus Filters"), localized("Opens the Focus section in System Settings"),
+                   platform::SystemSettingsPage::notifications);
+    focus->setObjectName("DovanExplainerFocus");
+    auto* shortcuts = makeButton("bolt.circle", localized("Shortcuts"),
+                                 localized("Open Apple Shortcuts to use Dovan actions."), localized("Open Shortcuts"),
+                                 localized("Opens the Shortcuts app"), platform::SystemSettingsPage::shortcuts);
+    shortcuts->setObjectName("DovanExplainerShortcuts");
+    // clang-format off
+    return Column{m_tokens.spacing.small, {
+        new Text(localized("Automation"), TextStyle::caption, Color::secondary),
+        Adaptive{10, {focus, shortcuts}},
+    }}.toWidget();
+    // clang-format on
+}
+
+void DovanExplainerSheet::openDeepAwakeSetup()
+{
+    // The settings window changes pane only once the sheet is out of the way.
+    auto open = m_onOpenDeepAwakeSetup;
+    dismissContaining(this);
+    if (open)
+        QTimer::singleShot(0, qApp, open);
+}
+
+} // namespace dovan
