@@ -146,13 +146,11 @@ QWidget* DovanExplainerSheet::makeStepCard(const ExplainerStep& step, int index,
 
     QWidget* body = content.toWidget();
     if (step.showsWebsiteQRCode) {
-        // clang-format off
-        body = Adaptive{20, {
-            expanding(body),
-            Stretch{12},
-            Row{0, {Stretch{}, new WebsiteQRCodeView, Stretch{}}},
-        }}.aligned(Align::top).toWidget();
-        // clang-format on
+        // Beside the text while texts are of the usual size; below it, centred, at large sizes.
+        auto* code = new WebsiteQRCodeView;
+        body = Theme::shared().usesLargeText()
+            ? Column{spacing.doubleExtraLarge, {body, Row{0, {Stretch{}, code, Stretch{}}}}}.toWidget()
+            : Row{20, {expanding(body), Stretch{12}, code}}.aligned(Align::top).toWidget();
     }
     // The card is drawn in the text's colour, faintly, so that it shows on light and dark windows alike.
     auto* card = new Card(Column{12, {body}}.padding(cardPadding),
@@ -215,7 +213,7 @@ QWidget* DovanExplainerSheet::makeAutomation()
     // clang-format off
     return Column{m_tokens.spacing.small, {
         new Text(localized("Automation"), TextStyle::caption, Color::secondary),
-        Adaptive{10, {focus, shortcuts}},
+        Theme::shared().usesLargeText() ? Stack(Column{10, {focus, shortcuts}}) : Stack(Row{10, {focus, shortcuts}}),
     }}.toWidget();
     // clang-format on
 }

@@ -12,7 +12,8 @@ using namespace quillox;
 namespace dovan {
 namespace {
 
-constexpr int codeSide = 142;
+/// Five pixels for each of the code's 29 modules, so that none of them is blurred.
+constexpr int codeSide = 145;
 constexpr int codePadding = 10;
 
 } // namespace
