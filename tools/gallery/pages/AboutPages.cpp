@@ -8,6 +8,7 @@
 #include "Dovan/about/DovanReleaseNotes.h"
 #include "Dovan/about/RoadmapSettingsView.h"
 #include "Quillox/foundation/Views.h"
+#include "Quillox/notices/whatsnew/ReleaseMediaView.h"
 #include "tools/gallery/Pages.h"
 
 namespace {
@@ -46,6 +47,20 @@ QWidget* makeExplainer(int step)
     return holder;
 }
 
+/// Every picture and video of the release notes, as What's New shows them.
+QWidget* makeReleaseMedia()
+{
+    Items cells;
+    for (const auto& items : releaseNoteEntries()) {
+        for (const auto& item : items) {
+            auto* media = new ReleaseMediaView(item, dovanLaunchNoticeEnvironment());
+            media->setFixedSize(300, 220);
+            cells.push_back(Column{tokens.spacing.tight, {media, new Text(item.media->name, TextStyle::caption)}});
+        }
+    }
+    return Grid{4, tokens.spacing.medium, tokens.spacing.medium, cells}.padding(tokens.spacing.large).toWidget();
+}
+
 QWidget* makeCredits(int depth)
 {
     auto* credits = new CreditsView;
@@ -60,6 +75,7 @@ const gallery::Pages pages{
     "about",
     {{"pane", makePane},
      {"fan", [] { return new DovanMacAboutFan(tokens); }},
+     {"release-media", makeReleaseMedia},
      {"versions", [] { return sized(new DovanReleasesView(tokens), 560, 480); }},
      {"roadmap-unavailable",
       [] { return sized(new RoadmapSettingsView({.showsDoneButton = true, .configuration = {}}), 620, 620); }},
