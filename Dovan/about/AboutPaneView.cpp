@@ -12,6 +12,7 @@
 #include "Quillox/catalog/apps/BrenvaleAppListView.h"
 #include "Quillox/catalog/headers/AppMacAboutHeader.h"
 #include "Quillox/foundation/Views.h"
+#include "Quillox/settings/form/AppMacSettingsForm.h"
 
 #include <QDesktopServices>
 
@@ -21,7 +22,6 @@ namespace dovan {
 namespace {
 
 constexpr auto tokens = settingsTokens.family;
-constexpr int footerColumns = 2;
 
 const QList<BrenvaleAppID>& aboutVisibleAppIDs()
 {
@@ -49,27 +49,11 @@ QString appTarget(const std::optional<BrenvaleAppID>& app)
 
 QWidget* makeFooter()
 {
-    struct FooterAction {
-        QString id;
-        QString title;
-        const char* systemImage;
-        std::function<void()> action;
-    };
-    const QList<FooterAction> actions{
-        {"privacy", AboutPaneView::tr("Privacy"), "hand.raised", AppShowcaseSection::openPrivacyPolicy},
-        {"arcade", AboutPaneView::tr("Dovan Arcade"), "gamecontroller.fill", AppShowcaseSection::openArcade},
-    };
-    Items buttons;
-    for (const FooterAction& footerAction : actions) {
-        auto* button =
-            new Button(footerAction.title, {.style = ButtonStyle::plain, .icon = Icon(footerAction.systemImage)},
-                       footerAction.action);
-        button->setObjectName("DovanAboutFooter." + footerAction.id);
-        buttons.push_back(button);
-    }
-    auto* title = new Text(AboutPaneView::tr("More"), TextStyle::caption, Color::secondary, {.isHeading = true});
-    return new GroupedSection(title, {Grid{footerColumns, tokens.spacing.small, tokens.spacing.small, buttons}},
-                              nullptr);
+    return new AppMacSettingsFooterSection(
+        AboutPaneView::tr("More"),
+        {{"privacy", AboutPaneView::tr("Privacy"), "hand.raised", AppShowcaseSection::openPrivacyPolicy},
+         {"arcade", AboutPaneView::tr("Dovan Arcade"), "gamecontroller.fill", AppShowcaseSection::openArcade}},
+        tokens, Color::accent);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Platform/resources/Resources.h"
 #include "Quillox/catalog/headers/AppMacAboutHeader.h"
 #include "Quillox/foundation/Views.h"
+#include "Quillox/settings/fan/AppFannedSettingsHeader.h"
 
 #include <QCoreApplication>
 #include <QSvgRenderer>
@@ -161,47 +162,65 @@ void paintFanArtwork(QPainter& painter, const QRectF& rect, DovanFanObject objec
     }
 }
 
+namespace {
+
+AppFannedStackConfiguration fanConfiguration(const QuilloxDesignTokens& tokens)
+{
+    const DovanFanMetrics metrics(tokens);
+    return {.itemSize = metrics.itemSize,
+            .horizontalSpread = metrics.horizontalSpread,
+            .rotationStep = rotationStep,
+            .contentInsets = QMarginsF(metrics.contentInsets),
+            .tokens = QuilloxDesignTokens::standard,
+            .isDraggable = true,
+            .keepsSelectedOnTop = true};
+}
+
+std::vector<AppFannedCardFace> fanFaces(const QuilloxDesignTokens& tokens)
+{
+    std::vector<AppFannedCardFace> faces;
+    const qreal scale = DovanFanMetrics(tokens).scale;
+    for (const auto object : {DovanFanObject::playingCard, DovanFanObject::leaf, DovanFanObject::coffee}) {
+        // Each object is drawn at its own size and then shrunk into the card's frame about its centre.
+        faces.push_back([object, scale](QPainter& painter, const QRectF& rect) {
+            painter.save();
+            painter.translate(rect.center());
+            painter.scale(scale, scale);
+            painter.translate(-rect.center());
+            paintFanArtwork(painter, rect, object, QuilloxDesignTokens::standard);
+            painter.restore();
+        });
+    }
+    return faces;
+}
+
+} // namespace
+
 DovanMacAboutFan::DovanMacAboutFan(const QuilloxDesignTokens& tokens)
-    : AppFannedStack(
-        [&tokens] {
-            const DovanFanMetrics metrics(tokens);
-            return AppFannedStackConfiguration{.itemSize = metrics.itemSize,
-                                               .horizontalSpread = metrics.horizontalSpread,
-                                               .rotationStep = rotationStep,
-                                               .contentInsets = metrics.contentInsets,
-                                               .tokens = QuilloxDesignTokens::standard,
-                                               .isDraggable = true,
-                                               .keepsSelectedOnTop = true};
-        }(),
-        [&tokens] {
-            std::vector<Card> cards;
-            const qreal scale = DovanFanMetrics(tokens).scale;
-            for (const auto object : {DovanFanObject::playingCard, DovanFanObject::leaf, DovanFanObject::coffee}) {
-                // Each object is drawn at its own size and then shrunk into the card's frame about its centre.
-                cards.push_back({accessibilityLabel(object), [object, scale](QPainter& painter, const QRectF& rect) {
-                                     painter.save();
-                                     painter.translate(rect.center());
-                                     painter.scale(scale, scale);
-                                     painter.translate(-rect.center());
-                                     paintFanArtwork(painter, rect, object, QuilloxDesignTokens::standard);
-                                     painter.restore();
-                                 }});
-            }
-            return cards;
-        }())
+    : AppFannedStack(fanFaces(tokens), fanConfiguration(tokens))
 {
     setObjectName("DovanMacAboutFan");
     setFixedSize(DovanFanMetrics(tokens).frameSize.toSize());
+    const QStringList labels{accessibilityLabel(DovanFanObject::playingCard), accessibilityLabel(DovanFanObject::leaf),
+                             accessibilityLabel(DovanFanObject::coffee)};
+    setAccessibility(this, {.label = labels.join(", ")});
+}
+
+QSize DovanMacAboutFan::frameSize()
+{
+    return DovanFanMetrics(settingsTokens.family).frameSize.toSize();
 }
 
 DovanMacAboutHeader::DovanMacAboutHeader(const AppInfoConfiguration& configuration)
 {
     setObjectName("DovanMacAboutHeader");
-    auto* fan = new DovanMacAboutFan(settingsTokens.family);
+    // The header keeps the fan's place; the settings window draws the fan there, above the scrolled pane.
+    auto* portal = new AppFannedSettingsHeaderPortal(DovanMacAboutFan::frameSize());
+    portal->setObjectName("DovanMacAboutFanPortal");
     auto* header = new AppMacAboutHeader(configuration,
                                          {.actionIdentifier = [](const QString& id) { return "quillox.about." + id; },
                                           .versionIdentifier = "quillox.about.version"},
-                                         Row{0, {Stretch{}, fan, Stretch{}}}.toWidget());
+                                         Row{0, {Stretch{}, portal, Stretch{}}}.toWidget());
     Column{0, {header}}.attachTo(this);
 }
 

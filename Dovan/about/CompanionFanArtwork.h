@@ -43,9 +43,12 @@ class DovanMacAboutFan : public quillox::AppFannedStack {
 
 public:
     explicit DovanMacAboutFan(const quillox::QuilloxDesignTokens& tokens);
+
+    /// With the settings window's tokens, as the About header reserves it.
+    static QSize frameSize();
 };
 
-/// The toolkit's About header, with the fan as its artwork.
+/// The toolkit's About header, with room for the fan as its artwork.
 class DovanMacAboutHeader : public QWidget {
     Q_OBJECT
 

@@ -1,12 +1,13 @@
 #include "Dovan/about/RoadmapSettingsView.h"
 
 #include "Dovan/about/AboutLinks.h"
+#include "Dovan/views/DovanSettingsDesignTokens.h"
 #include "Platform/resources/BuildInfo.h"
 #include "Quillox/foundation/Views.h"
 #include "Quillox/foundation/presentation/Sheet.h"
+#include "Quillox/settings/form/AppBottomDoneButton.h"
 
 #include <QDesktopServices>
-#include <QKeyEvent>
 
 using namespace quillox;
 
@@ -174,19 +175,13 @@ RoadmapSettingsView::RoadmapSettingsView(Options options)
         content = makeUnavailable();
     }
 
-    QWidget* doneBar = nullptr;
-    if (m_showsDoneButton) {
-        auto* done = new Button(tr("Done"), {.style = ButtonStyle::prominent}, [this] { this->done(); });
-        done->setObjectName("quilloxBottomDoneButton");
-        doneBar =
-            Column{0, {new Divider, Row{0, {Stretch{}, done, Stretch{}}}.padding(tokens.spacing.medium)}}.toWidget();
-    }
     const auto both = Qt::Horizontal | Qt::Vertical;
     if (m_showsDoneButton) {
         // In its own window the roadmap scrolls above the Done bar; in the About pane the pane scrolls.
         auto* scroll = new ScrollView(Column{0, {content, Stretch{}}}.padding(tokens.spacing.extraLarge));
         scroll->setWidgetResizable(true);
-        Column{0, {expanding(scroll, both), doneBar}}.expanding(both).attachTo(this);
+        auto* withDone = appBottomDoneButton(scroll, tr("Done"), settingsTokens.family, true, [this] { done(); });
+        Column{0, {expanding(withDone, both)}}.expanding(both).attachTo(this);
     } else {
         Column{0, {content}}.attachTo(this);
     }
@@ -195,14 +190,6 @@ RoadmapSettingsView::RoadmapSettingsView(Options options)
 std::optional<RoadmapConfiguration> RoadmapSettingsView::defaultConfiguration()
 {
     return RoadmapConfiguration::from(platform::BuildInfo::shared());
-}
-
-void RoadmapSettingsView::keyPressEvent(QKeyEvent* event)
-{
-    if (m_showsDoneButton && event->matches(QKeySequence::Cancel))
-        done();
-    else
-        QWidget::keyPressEvent(event);
 }
 
 void RoadmapSettingsView::done()

@@ -49,9 +49,6 @@ public:
 
     static std::optional<RoadmapConfiguration> defaultConfiguration();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void done();
 

@@ -1,6 +1,7 @@
 #include "Dovan/settings/SettingsView.h"
 
 #include "Dovan/about/AboutPaneView.h"
+#include "Dovan/about/CompanionFanArtwork.h"
 #include "Dovan/about/DovanSettingsNotices.h"
 
 #include "Dovan/settings/awake/AwakePaneView.h"
@@ -10,6 +11,7 @@
 #include "Dovan/views/DovanSettingsBackdrop.h"
 #include "Dovan/views/Following.h"
 #include "Quillox/foundation/Views.h"
+#include "Quillox/settings/fan/AppFannedSettingsHeader.h"
 #include "Quillox/settings/window/AppSettingsWindowResizer.h"
 
 using namespace quillox;
@@ -51,6 +53,7 @@ SettingsView::SettingsView(const SettingsEnvironment& environment)
         Column{0, {expanding(m_scroll, both), new Divider, footer}}.expanding(both),
     }}.expanding(both).attachTo(this);
     // clang-format on
+    appFannedSettingsHeaderOverlay(this, [] { return new DovanMacAboutFan(settingsTokens.family); });
     showSelectedPane();
     follow(environment.navigation, this, [this] { showSelectedPane(); });
 }

@@ -108,7 +108,7 @@ TEST_F(AboutPane, ShowsDovanInItsHeaderAndOnlyTheOtherAppsInItsList)
     ASSERT_TRUE(list);
     ASSERT_TRUE(test::eventually([&] { return test::shownTexts(*list).contains("Tremlow"); }));
     EXPECT_FALSE(test::shownTexts(*list).contains("Dovan")) << test::shownTexts(*list).join('|').toStdString();
-    EXPECT_TRUE(pane.findChild<QWidget*>("DovanMacAboutFan"));
+    EXPECT_TRUE(pane.findChild<QWidget*>("DovanMacAboutFanPortal"));
     EXPECT_TRUE(pane.findChild<QWidget*>("DovanRoadmapSettingsView"));
     EXPECT_FALSE(pane.findChild<QWidget*>("quilloxBottomDoneButton"));
 }

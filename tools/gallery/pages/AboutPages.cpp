@@ -9,6 +9,7 @@
 #include "Dovan/about/RoadmapSettingsView.h"
 #include "Quillox/foundation/Views.h"
 #include "Quillox/notices/whatsnew/ReleaseMediaView.h"
+#include "Quillox/settings/fan/AppFannedSettingsHeader.h"
 #include "tools/gallery/Pages.h"
 
 namespace {
@@ -29,7 +30,9 @@ QWidget* makePane()
     auto* pane = new AboutPaneView;
     auto* scroll = new ScrollView(Column{0, {pane}}.padding(tokens.spacing.extraLarge));
     scroll->setWidgetResizable(true);
-    return sized(scroll, 680, 900);
+    auto* page = Column{0, {expanding(scroll, Qt::Horizontal | Qt::Vertical)}}.toWidget();
+    appFannedSettingsHeaderOverlay(page, [] { return new DovanMacAboutFan(tokens); });
+    return sized(page, 680, 900);
 }
 
 /// The tour at one of its steps, over a settings state of its own.
