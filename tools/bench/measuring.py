@@ -2,7 +2,6 @@
 
 import atexit
 import contextlib
-import contextlib
 import json
 import os
 import pathlib
@@ -61,6 +60,16 @@ def wake_ups(process):
             switches = re.search(r"^voluntary_ctxt_switches:\s+(\d+)", status.read_text(), re.M)
             counts[status.parent.name] = int(switches[1])
     return counts
+
+
+def idle_wake_ups(*processes, settling_seconds=3, watching_seconds=15):
+    """How often each process woke while left alone for a while, after it has settled."""
+    time.sleep(settling_seconds)
+    before = [wake_ups(process) for process in processes]
+    time.sleep(watching_seconds)
+    # A thread that has ended meanwhile is not counted; one that began is counted whole.
+    return [sum(count - earlier.get(thread, 0) for thread, count in wake_ups(process).items())
+            for process, earlier in zip(processes, before)]
 
 
 def report(what, measured, budget, is_met):

@@ -4,7 +4,8 @@ import re
 import subprocess
 import time
 
-from measuring import report, resident_megabytes, running, start_services, store_preferences, wait_until, wake_ups
+from measuring import (idle_wake_ups, report, resident_megabytes, running, start_services, store_preferences,
+                       wait_until)
 
 CYCLES = 100
 SETTLING_SECONDS = 3
@@ -54,9 +55,6 @@ with running("dovan") as dovan, running("bare-tray") as bare:
     growth = resident_megabytes(dovan) - before
     report(f"Memory after opening the popover {CYCLES} times", f"{growth:+.1f} MB", "less than 2 MB", growth < 2)
 
-    time.sleep(SETTLING_SECONDS)
-    counts = [wake_ups(process) for process in (dovan, bare)]
-    time.sleep(WATCHING_SECONDS)
-    own, yardstick = (wake_ups(process) - count for process, count in zip((dovan, bare), counts))
+    own, yardstick = idle_wake_ups(dovan, bare, settling_seconds=SETTLING_SECONDS, watching_seconds=WATCHING_SECONDS)
     report(f"Wake-ups in {WATCHING_SECONDS} s, popover closed again", f"{own} against {yardstick}", "no more",
            own <= yardstick)

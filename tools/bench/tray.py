@@ -6,8 +6,8 @@ import statistics
 import subprocess
 import time
 
-from measuring import (milliseconds_since, program, report, report_ratio, resident_megabytes, running,
-                       start_services, store_preferences, wait_until, wake_ups)
+from measuring import (idle_wake_ups, milliseconds_since, program, report, report_ratio, resident_megabytes, running,
+                       start_services, store_preferences, wait_until)
 
 ROUNDS = 21
 SETTLING_SECONDS = 3
@@ -49,14 +49,6 @@ def get_state():
     return milliseconds_since(start)
 
 
-def idle_wake_ups(*processes):
-    time.sleep(SETTLING_SECONDS)
-    before = [wake_ups(process) for process in processes]
-    time.sleep(WATCHING_SECONDS)
-    # A thread that has ended meanwhile is not counted; one that began is counted whole.
-    return [sum(count - earlier.get(thread, 0) for thread, count in wake_ups(process).items())
-            for process, earlier in zip(processes, before)]
-
 
 def in_turns(*measurements):
     """The medians, taken alternately so that a busy moment costs each the same."""
@@ -71,7 +63,7 @@ with running("dovan") as dovan, running("bare-tray") as bare:
     wait_until(is_held)
     for state, command in ("indefinitely active", "activate"), ("inactive", "deactivate"):
         subprocess.run([program("dovan"), command], stdout=subprocess.DEVNULL, check=True)
-        own, yardstick = idle_wake_ups(dovan, bare)
+        own, yardstick = idle_wake_ups(dovan, bare, settling_seconds=SETTLING_SECONDS, watching_seconds=WATCHING_SECONDS)
         report(f"Wake-ups in {WATCHING_SECONDS} s, {state}", f"{own} against {yardstick}", "no more", own <= yardstick)
     report_ratio("Resident memory in the tray", resident_megabytes(dovan), resident_megabytes(bare), "MB", 1.5)
     report_ratio("dovan get-state", *in_turns(get_state, bare_start), "ms", 0.6)
