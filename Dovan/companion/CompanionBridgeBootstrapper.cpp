@@ -8,6 +8,7 @@ CompanionBridgeBootstrapper::CompanionBridgeBootstrapper(CompanionBridgeServices
     : m_services(std::move(services))
     , m_engine(engine)
 {
+    m_lastRelayPublish.finish(true);
 }
 
 CompanionBridgeBootstrapper::~CompanionBridgeBootstrapper()
@@ -50,6 +51,12 @@ void CompanionBridgeBootstrapper::forgetAllPeers()
         m_services.pairings.forgetAll();
 }
 
+void CompanionBridgeBootstrapper::handleRemoteNotification(const QVariantMap& userInfo)
+{
+    if (m_service)
+        m_service->cloudRelay().handleRemoteNotification(userInfo);
+}
+
 void CompanionBridgeBootstrapper::startService()
 {
     if (m_service)
@@ -71,6 +78,16 @@ void CompanionBridgeBootstrapper::startService()
                 m_lastErrorMessage = message.isEmpty() ? std::nullopt : std::optional(message);
                 emit statusDidChange();
             });
+    connect(service, &CompanionConnectivityService::cloudRelayStatusChanged, this,
+            [this, service](bool isReady, const QString& message) {
+                if (m_service.get() != service)
+                    return;
+                if (std::exchange(m_cloudRelayReady, isReady) != isReady)
+                    DovanTelemetryBridge::signalEvent("companion_cloud_relay_state_changed",
+                                                      {{"state", isReady ? "ready" : "unavailable"}});
+                m_cloudRelayStatusMessage = message;
+                emit statusDidChange();
+            });
     m_service->start();
     emit statusDidChange();
 }
@@ -82,6 +99,7 @@ void CompanionBridgeBootstrapper::stopService()
     if (service) {
         service->disconnect(this);
         service->stop();
+        m_lastRelayPublish = service->cloudRelay().lastPublish();
     }
 }
 
@@ -89,6 +107,8 @@ void CompanionBridgeBootstrapper::clearStatus()
 {
     m_connectedPeerCount = 0;
     m_lastErrorMessage.reset();
+    m_cloudRelayReady = false;
+    m_cloudRelayStatusMessage.clear();
     emit statusDidChange();
 }
 

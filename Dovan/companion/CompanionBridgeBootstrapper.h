@@ -26,6 +26,14 @@ public:
     // What the running bridge last reported; the initial values while it is stopped.
     qint64 connectedPeerCount() const { return m_connectedPeerCount; }
     std::optional<QString> lastErrorMessage() const { return m_lastErrorMessage; }
+    bool cloudRelayReady() const { return m_cloudRelayReady; }
+    /// Empty until the relay reports.
+    QString cloudRelayStatusMessage() const { return m_cloudRelayStatusMessage; }
+
+    /// A push about the cloud mailbox. Dropped while stopped.
+    void handleRemoteNotification(const QVariantMap& userInfo);
+    /// Finishes once the relay's last record, written as the bridge stopped, has been saved or has failed.
+    platform::Completion<bool> lastRelayPublish() const { return m_lastRelayPublish; }
 
     /// Null while stopped.
     CompanionConnectivityService* service() const { return m_service.get(); }
@@ -45,6 +53,9 @@ private:
     std::unique_ptr<CompanionConnectivityService> m_service;
     qint64 m_connectedPeerCount = 0;
     std::optional<QString> m_lastErrorMessage;
+    bool m_cloudRelayReady = false;
+    QString m_cloudRelayStatusMessage;
+    platform::Completion<bool> m_lastRelayPublish;
 };
 
 } // namespace dovan

@@ -5,6 +5,7 @@
 #include "Dovan/companion/nearby/CompanionPairingPrompt.h"
 #include "Dovan/protocol/CompanionPairingStore.h"
 #include "Dovan/unlock/DeepUnlockService.h"
+#include "Platform/cloud/CloudDatabase.h"
 #include "Platform/machine/ThermalMonitor.h"
 #include "Platform/network/NearbyListener.h"
 
@@ -28,6 +29,8 @@ struct CompanionBridgeServices {
     /// 0 lets the system choose.
     quint16 nearbyPort = 0;
     platform::NearbyLimits nearbyLimits;
+    /// The store that the cloud relay speaks through; without one, the relay says that it cannot run.
+    platform::CloudDatabase* cloud = nullptr;
 };
 
 } // namespace dovan

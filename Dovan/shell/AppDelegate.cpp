@@ -77,7 +77,8 @@ CompanionBridgeServices companionServices(const EngineServices& engine, DeepUnlo
             .prompt = prompt,
             .openURL = [](const QUrl& url) { return QDesktopServices::openUrl(url); },
             .downloadPageURL = platform::BuildInfo::shared().url("downloadPageURL"),
-            .homeFolder = QDir::homePath()};
+            .homeFolder = QDir::homePath(),
+            .cloud = &deepUnlock.services().cloud};
 }
 
 void describeApplication()
@@ -173,8 +174,13 @@ void AppDelegate::terminate()
 
 QCoro::Task<> AppDelegate::sendLastMessagesAndExit()
 {
+    std::optional<QCoro::Task<>> flushing;
     if (m_analytics)
-        co_await m_analytics->flush();
+        flushing.emplace(m_analytics->flush());
+    // Companions should see this computer go rather than find its last status a minute old.
+    co_await m_companionBridge.lastRelayPublish();
+    if (flushing)
+        co_await std::move(*flushing);
     QApplication::exit();
 }
 

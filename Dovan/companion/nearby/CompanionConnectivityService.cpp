@@ -3,7 +3,6 @@
 #include "Dovan/companion/CompanionPeerName.h"
 #include "Dovan/companion/nearby/CompanionNearbyIdentity.h"
 #include "Dovan/engine/analytics/DovanTelemetryBridge.h"
-#include "Dovan/protocol/CompanionDeviceID.h"
 #include "Dovan/protocol/CompanionEnvelope.h"
 #include "Dovan/protocol/CompanionLinkPayloads.h"
 #include "Dovan/unlock/DeepUnlockOutcome.h"
@@ -76,13 +75,18 @@ CompanionConnectivityService::CompanionConnectivityService(const CompanionBridge
                         services.outputs, services.thermal, services.homeFolder},
                        source)
     , m_execution({services.clock, services.session, services.outputs, services.openURL, services.downloadPageURL})
+    , m_cloudRelay(
+          {services.clock, services.defaults, services.cloud, services.deepUnlock, QSysInfo::machineHostName()}, source,
+          &m_statusProvider, m_execution)
     , m_strangerLog(services.clock)
-    , m_deviceID(companionCloudDeviceID(services.defaults))
+    , m_deviceID(m_cloudRelay.deviceID())
     , m_advertiser(serviceType)
 {
     m_statusProvider.setUnlockDeviceID(m_deviceID);
     connect(&m_statusProvider, &CompanionStatusProvider::snapshotDue, this,
             &CompanionConnectivityService::scheduleFanOut);
+    connect(&m_cloudRelay, &CompanionCloudRelayService::statusChanged, this,
+            &CompanionConnectivityService::cloudRelayStatusChanged);
     connect(&m_advertiser, &platform::NearbyAdvertiser::advertised, this, [this] { emit advertisingErrorChanged({}); });
     connect(&m_advertiser, &platform::NearbyAdvertiser::failed, this, [this](const QString& message) {
         qCWarning(logNearby).noquote() << "Failed to start advertising:" << message;
@@ -102,7 +106,14 @@ void CompanionConnectivityService::start()
     m_acceptsCommands = true;
     emit connectedPeerCountChanged(connectedPeerCount());
     emit advertisingErrorChanged({});
+    setCloudRelayEnabled(true);
     listenAndAdvertise();
+}
+
+void CompanionConnectivityService::setCloudRelayEnabled(bool isEnabled)
+{
+    m_cloudRelay.setEnabled(isEnabled);
+    emit cloudRelayStatusChanged(m_cloudRelay.isReady(), m_cloudRelay.statusMessage());
 }
 
 QCoro::Task<> CompanionConnectivityService::listenAndAdvertise()
@@ -139,6 +150,7 @@ void CompanionConnectivityService::stop()
     m_advertiser.stop();
     m_heartbeat.cancel();
     m_fanOut.cancel();
+    m_cloudRelay.setEnabled(false);
     if (m_isAlertShown)
         m_services.prompt.withdraw();
     if (m_listener)
@@ -509,6 +521,8 @@ void CompanionConnectivityService::scheduleFanOut()
 QCoro::Task<> CompanionConnectivityService::fanOutSnapshot()
 {
     const QPointer self(this);
+    // The relay decides for itself whether to publish.
+    m_cloudRelay.statusSnapshotDidChange(m_statusProvider.makeStatusSnapshot());
     const auto trusted = co_await trustedAmong(openConnections());
     if (self && !trusted.isEmpty())
         send(trusted, m_statusProvider.makeStatusSnapshot());

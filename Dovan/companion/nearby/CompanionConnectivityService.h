@@ -4,6 +4,7 @@
 #include "Dovan/companion/CompanionBridgeServices.h"
 #include "Dovan/companion/CompanionCommandExecution.h"
 #include "Dovan/companion/CompanionStatusProvider.h"
+#include "Dovan/companion/relay/CompanionCloudRelayService.h"
 #include "Platform/events/Completion.h"
 #include "Platform/network/NearbyAdvertiser.h"
 
@@ -35,7 +36,8 @@ public:
     CompanionConnectivityService(const CompanionBridgeServices& services, CompanionStatusSource* source);
     ~CompanionConnectivityService() override;
 
-    /// Advertises and accepts companions once this computer's key is at hand. Later calls do nothing.
+    /// Advertises and accepts companions once this computer's key is at hand, and switches the cloud relay on.
+    /// Later calls do nothing.
     void start();
     /// Lets every companion go at once, and answers no more pairing or unlock requests.
     void stop();
@@ -48,11 +50,15 @@ public:
     /// Every connected peer, trusted or not.
     qint64 connectedPeerCount() const;
     CompanionStatusProvider& statusProvider() { return m_statusProvider; }
+    CompanionCloudRelayService& cloudRelay() { return m_cloudRelay; }
+    /// Reports the relay's status once more, whether or not it changed.
+    void setCloudRelayEnabled(bool isEnabled);
 
 signals:
     void connectedPeerCountChanged(qint64 count);
     /// Empty once advertising works.
     void advertisingErrorChanged(const QString& message);
+    void cloudRelayStatusChanged(bool isReady, const QString& message);
 
 private:
     using Connection = QPointer<platform::NearbyConnection>;
@@ -94,6 +100,7 @@ private:
     CompanionStatusSource* m_source;
     CompanionStatusProvider m_statusProvider;
     CompanionCommandExecution m_execution;
+    CompanionCloudRelayService m_cloudRelay;
     CompanionLogBudget m_strangerLog;
     QString m_deviceID;
     std::unique_ptr<platform::NearbyListener> m_listener;

@@ -1,0 +1,34 @@
+// What the cloud relay tells the settings window about itself, and how long it waits after a failure.
+#pragma once
+
+#include "Platform/cloud/CloudDatabase.h"
+
+#include <QString>
+
+namespace dovan {
+
+struct RelayStatus {
+    enum class Kind { disabled, checking, ready, unavailable };
+
+    Kind kind = Kind::disabled;
+    /// Only for `unavailable`.
+    QString reason;
+
+    static RelayStatus unavailable(QString reason) { return {Kind::unavailable, std::move(reason)}; }
+
+    bool isReady() const { return kind == Kind::ready; }
+    QString message() const;
+
+    bool operator==(const RelayStatus&) const = default;
+};
+
+/// Why the relay cannot run on an account in that state; nothing when it can.
+std::optional<QString> relayAccountReason(platform::CloudAccountStatus status);
+/// The reason that the settings window shows for a failure of the cloud store.
+QString relayErrorReason(const platform::CloudError& error);
+
+/// The wait after a failure, given the wait after the failure before it (or the loop's interval): twice that, up to
+/// two minutes, unless the server asked for a longer pause.
+platform::Duration nextRelayBackOff(platform::Duration backOff, const platform::CloudError& error);
+
+} // namespace dovan
