@@ -171,9 +171,9 @@ QCoro::Task<std::optional<CompanionCloudClaimedCommand>> CompanionCloudRelayWork
     }
 
     const auto check = checkMailboxCommand(record.fields, m_services.deviceID, m_services.clock.now());
-    switch (check.verdict) {
-    case Verdict::ignore: co_return std::nullopt;
-    case Verdict::discard: {
+    if (check.verdict == Verdict::ignore)
+        co_return std::nullopt;
+    if (check.verdict == Verdict::discard) {
         bool isRetried = false;
         try {
             co_await discardMailboxCommand(record, check.commandID);
@@ -186,15 +186,15 @@ QCoro::Task<std::optional<CompanionCloudClaimedCommand>> CompanionCloudRelayWork
             co_await discardMailboxCommand(record, check.commandID);
         co_return std::nullopt;
     }
-    case Verdict::reject: {
-        auto taken = co_await markCommandProcessed(record, check.commandID);
-        co_await answer(std::move(taken), {check.requestID, check.request.command, false, check.rejection});
+    if (check.verdict == Verdict::reject) {
+        CloudRecord taken = co_await markCommandProcessed(record, check.commandID);
+        CompanionCommandResultPayload rejection{check.requestID, check.request.command, false, check.rejection};
+        co_await answer(std::move(taken), std::move(rejection));
         co_return std::nullopt;
     }
-    case Verdict::accept: break;
-    }
 
-    m_claimedRecords[check.requestID] = co_await markCommandProcessed(record, check.commandID);
+    CloudRecord taken = co_await markCommandProcessed(record, check.commandID);
+    m_claimedRecords[check.requestID] = std::move(taken);
     co_return CompanionCloudClaimedCommand{check.requestID, check.request};
 }
 

@@ -1,0 +1,53 @@
+#include "Dovan/companion/relay/CompanionCloudRelayStatus.h"
+
+#include <gtest/gtest.h>
+
+using namespace dovan;
+using namespace std::chrono_literals;
+using platform::CloudError;
+using Code = CloudError::Code;
+
+namespace {
+
+std::vector<platform::Duration> waits(platform::Duration interval, const std::vector<CloudError>& failures)
+{
+    std::vector<platform::Duration> result;
+    platform::Duration backOff = interval;
+    for (const auto& failure : failures)
+        result.push_back(backOff = nextRelayBackOff(backOff, failure));
+    return result;
+}
+
+TEST(RelayBackOff, DoublesUpToTwoMinutesUnlessTheServerAsksForLonger)
+{
+    const CloudError plain{Code::networkFailure, "down"};
+    const CloudError pause{Code::serviceUnavailable, "busy", 300s};
+    using Waits = std::vector<platform::Duration>;
+    EXPECT_EQ(waits(50s, {plain, plain, plain}), (Waits{100s, 120s, 120s}));
+    EXPECT_EQ(waits(8s, {plain, plain, plain, plain}), (Waits{16s, 32s, 64s, 120s}));
+    EXPECT_EQ(waits(50s, {pause, plain}), (Waits{300s, 120s}));
+    EXPECT_EQ(waits(8s, {CloudError{Code::requestRateLimited, "slow", 3s}}), Waits{16s});
+}
+
+TEST(RelayStatusText, NamesTheReason)
+{
+    EXPECT_EQ(RelayStatus().message(), "iCloud relay is off");
+    EXPECT_EQ(RelayStatus{RelayStatus::Kind::checking}.message(), "Checking iCloud availability…");
+    EXPECT_EQ(RelayStatus::unavailable(relayErrorReason({Code::notAuthenticated, "401"})).message(),
+              "iCloud relay unavailable: sign in with the same Apple Account on both devices");
+    EXPECT_EQ(relayAccountReason(platform::CloudAccountStatus::noAccount),
+              "sign in with the same Apple Account on both devices");
+    EXPECT_EQ(relayAccountReason(platform::CloudAccountStatus::available), std::nullopt);
+
+    const std::pair<Code, QString> reasons[] = {
+        {Code::networkFailure, "the network is unavailable"},
+        {Code::requestRateLimited, "iCloud is temporarily unavailable"},
+        {Code::serviceUnavailable, "iCloud is temporarily unavailable"},
+        {Code::permissionFailure, "this Apple Account cannot access the relay"},
+        {Code::quotaExceeded, "The account's storage is full."},
+    };
+    for (const auto& [code, reason] : reasons)
+        EXPECT_EQ(relayErrorReason({code, "The account's storage is full."}), reason);
+}
+
+} // namespace
