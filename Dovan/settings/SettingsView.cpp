@@ -9,6 +9,7 @@
 #include "Dovan/settings/start/StartPaneView.h"
 #include "Dovan/settings/style/StylePaneView.h"
 #include "Dovan/views/DovanSettingsBackdrop.h"
+#include "Dovan/views/DovanSettingsHelpButton.h"
 #include "Dovan/views/Following.h"
 #include "Quillox/foundation/Views.h"
 #include "Quillox/settings/fan/AppFannedSettingsHeader.h"
@@ -41,9 +42,7 @@ SettingsView::SettingsView(const SettingsEnvironment& environment)
     m_scroll->setWidgetResizable(true);
     auto* notices = new DovanSettingsNotices(this, environment.appState,
                                              [this] { m_environment.navigation.setSelectedPane(SettingsPane::deep); });
-    auto* help = new Button(tr("What is Dovan?"), {.style = ButtonStyle::plain, .icon = Icon("questionmark.circle")},
-                            [notices] { notices->showExplainer(); });
-    help->setObjectName("DovanSettingsHelpButton");
+    auto* help = new DovanSettingsHelpButton([notices] { notices->showExplainer(); });
     auto* footer = Row{0, {help, Stretch{}}}.padding(spacing.extraLarge, 0).toWidget();
     footer->setFixedHeight(settingsTokens.footerHeight);
     const auto both = Qt::Horizontal | Qt::Vertical;
