@@ -1,5 +1,7 @@
+#include "Dovan/settings/awake/AllowDisplaySleepSettingSection.h"
 #include "Dovan/settings/awake/CustomHoursEditor.h"
 #include "Dovan/settings/awake/DurationSelectionSettingSection.h"
+#include "Dovan/settings/awake/SleepSettingInfoPopover.h"
 
 #include "Quillox/foundation/controls/SegmentedPicker.h"
 #include "Quillox/foundation/controls/TextField.h"
@@ -76,6 +78,38 @@ TEST_F(AwakePane, LeavingTheHoursFieldKeepsACustomDurationInSeconds)
         EXPECT_EQ(appState.customIntervalHours(), stored) << typed;
         EXPECT_EQ(field->text(), QString::number(stored)) << typed;
     }
+}
+
+TEST_F(AwakePane, ClosedLidModeExplainsItselfTheFirstTimeItIsSwitchedOnOnly)
+{
+    AllowDisplaySleepSettingSection section(appState, machine.engine.deepAwake);
+    section.show();
+    const auto explanations = [&] {
+        int shown = 0;
+        for (const auto* topic : QApplication::allWidgets()) {
+            if (qobject_cast<const SleepSettingInfoPopover*>(topic) && topic->isVisible())
+                ++shown;
+        }
+        return shown;
+    };
+
+    appState.setKeepAwakeWithClosedLid(false);
+    QTest::qWait(20);
+    EXPECT_EQ(explanations(), 0) << "switching it off explains nothing";
+
+    // Switched on from elsewhere, as a link does.
+    machine.defaults.set(keys::keepAwakeWithClosedLid, true);
+    QTest::qWait(20);
+    EXPECT_EQ(explanations(), 1);
+    EXPECT_TRUE(machine.defaults.boolean("closedLidModeInfoSeen"));
+
+    for (auto* popover : section.window()->findChildren<SleepSettingInfoPopover*>())
+        popover->window()->close();
+    QTest::qWait(20);
+    appState.setKeepAwakeWithClosedLid(false);
+    appState.setKeepAwakeWithClosedLid(true);
+    QTest::qWait(20);
+    EXPECT_EQ(explanations(), 0);
 }
 
 } // namespace
