@@ -38,7 +38,4 @@ private:
     QImage m_cachedDecoration;
 };
 
-/// Blurs towards transparency at the edges, rather than holding them opaque. A radius of 0 or less changes nothing.
-QImage blurred(const QImage& image, qreal radius);
-
 } // namespace quillox
