@@ -111,6 +111,9 @@ void RoadmapView::showFeatures()
         rows.add(Row{0, {Stretch{}, new Spinner(20), Stretch{}}}.padding(tokens.spacing.large));
         break;
     case RoadmapClient::Phase::failed:
+        rows.add(new Text(tr("The roadmap can't be shown right now."), TextStyle::callout, Color::secondary,
+                          {.alignment = Qt::AlignHCenter}));
+        break;
     case RoadmapClient::Phase::loaded:
         for (const RoadmapFeature& feature : m_client->features())
             rows.add(makeFeatureRow(feature));

@@ -222,8 +222,11 @@ TEST(InfoWindows, FollowTheChosenFont)
     preferences.set("test.typography", quillox::rawValue(quillox::AppTypographyFont::lexend));
     presentReleasesWindow();
     presentFollowUsWindow();
+    presentRoadmapWindow();
+    presentCreditsWindow();
     test::settle();
-    for (QWidget* window : {releasesInfoWindow().window(), followUsInfoWindow().window()}) {
+    for (QWidget* window : {releasesInfoWindow().window(), followUsInfoWindow().window(), roadmapInfoWindow().window(),
+                            creditsInfoWindow().window()}) {
         ASSERT_TRUE(window);
         const auto texts = window->findChildren<quillox::Text*>();
         ASSERT_FALSE(texts.isEmpty());
