@@ -36,12 +36,6 @@ const QUrl& aboutDeveloperPageURL()
     return url;
 }
 
-std::function<void()>& creditsOpener()
-{
-    static std::function<void()> open = presentCreditsWindow;
-    return open;
-}
-
 QString appTarget(const std::optional<BrenvaleAppID>& app)
 {
     return app ? QString(rawValues(*app)[size_t(*app)]) : QString("developer");
@@ -118,13 +112,7 @@ QList<AppInfoAction> AppShowcaseSection::infoActions()
 
 void AppShowcaseSection::openCredits()
 {
-    if (const auto& open = creditsOpener())
-        open();
-}
-
-void AppShowcaseSection::setCreditsOpener(std::function<void()> open)
-{
-    creditsOpener() = std::move(open);
+    presentCreditsWindow();
 }
 
 void AppShowcaseSection::openSupportMail()

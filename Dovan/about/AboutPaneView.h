@@ -28,9 +28,6 @@ public:
     static void openSupportMail();
     static void openPrivacyPolicy();
     static void openArcade();
-
-    /// Where "Credits" leads; the program sets it to its own credits window.
-    static void setCreditsOpener(std::function<void()> open);
 };
 
 class AboutPaneView : public QWidget {
