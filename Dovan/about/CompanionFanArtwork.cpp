@@ -200,10 +200,20 @@ DovanMacAboutFan::DovanMacAboutFan(const QuilloxDesignTokens& tokens)
     : AppFannedStack(fanFaces(tokens), fanConfiguration(tokens))
 {
     setObjectName("DovanMacAboutFan");
-    setFixedSize(DovanFanMetrics(tokens).frameSize.toSize());
-    const QStringList labels{accessibilityLabel(DovanFanObject::playingCard), accessibilityLabel(DovanFanObject::leaf),
-                             accessibilityLabel(DovanFanObject::coffee)};
-    setAccessibility(this, {.label = labels.join(", ")});
+    const DovanFanMetrics metrics(tokens);
+    setFixedSize(metrics.frameSize.toSize());
+    // A screen reader finds each card where it rests, by its name alone; the pointer reaches the fan itself.
+    const QRectF frame = QRectF(QPointF(), metrics.frameSize).marginsRemoved(QMarginsF(metrics.contentInsets));
+    int slot = -1;
+    for (const auto object : {DovanFanObject::playingCard, DovanFanObject::leaf, DovanFanObject::coffee}) {
+        auto* card = new QWidget(this);
+        card->setAttribute(Qt::WA_TransparentForMouseEvents);
+        const QPointF centre(frame.center().x() + slot++ * metrics.horizontalSpread, frame.center().y());
+        card->setGeometry(
+            QRectF(centre - QPointF(metrics.itemSize.width() / 2, metrics.itemSize.height() / 2), metrics.itemSize)
+                .toRect());
+        setAccessibility(card, {.label = accessibilityLabel(object), .role = QAccessible::Graphic});
+    }
 }
 
 QSize DovanMacAboutFan::frameSize()

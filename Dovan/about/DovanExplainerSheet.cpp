@@ -124,7 +124,12 @@ void DovanExplainerSheet::showStep()
     m_back->setEnabled(m_currentStep > 0);
     m_next->setTitle(m_currentStep >= count - 1 ? localized("Done") : localized("Next"));
     Column{0, {makeStepCard(steps[m_currentStep], m_currentStep, count)}}.attachTo(m_card);
-    m_next->setFocus(Qt::OtherFocusReason);
+    // A screen reader moves on to the title of the step just shown, and hears its number first. Return still
+    // presses Next or Done, the sheet's default button.
+    if (auto* title = m_card->findChild<QWidget*>("DovanExplainerStepTitle")) {
+        title->setFocusPolicy(Qt::TabFocus);
+        title->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 QWidget* DovanExplainerSheet::makeStepCard(const ExplainerStep& step, int index, int count)

@@ -21,7 +21,10 @@ TEST(AboutFan, MeasuresFromTheTokensAndDragsAChosenCardToTheTop)
     DovanMacAboutFan fan(quillox::QuilloxDesignTokens::standard);
     fan.show();
     EXPECT_EQ(fan.size(), QSize(213, 132));
-    EXPECT_EQ(fan.accessibleName(), "Dovan playing card, Dovan leaf, Coffee cup");
+    QStringList labels;
+    for (const auto* card : fan.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        labels.append(card->accessibleName());
+    EXPECT_EQ(labels, (QStringList{"Dovan playing card", "Dovan leaf", "Coffee cup"}));
 
     const QPoint coffee = QRect(QPoint(), fan.size()).marginsRemoved({18, 12, 6, 6}).center() + QPoint(54, 0);
     QTest::mousePress(&fan, Qt::LeftButton, {}, coffee);
