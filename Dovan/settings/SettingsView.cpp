@@ -43,6 +43,7 @@ SettingsView::SettingsView(const SettingsEnvironment& environment)
     auto* notices = new DovanSettingsNotices(this, environment.appState,
                                              [this] { m_environment.navigation.setSelectedPane(SettingsPane::deep); });
     auto* help = new DovanSettingsHelpButton([notices] { notices->showExplainer(); });
+    m_footerFocus = help;
     auto* footer = Row{0, {help, Stretch{}}}.padding(spacing.extraLarge, 0).toWidget();
     footer->setFixedHeight(settingsTokens.footerHeight);
     const auto both = Qt::Horizontal | Qt::Vertical;
@@ -69,6 +70,14 @@ void SettingsView::showSelectedPane()
     auto* page = Column{0, {pane, Stretch{}}}.padding(spacing.extraLarge).toWidget();
     delete m_scroll->takeWidget();
     m_scroll->setWidget(page);
+    // A scroll area paints its content's background, which would hide the backdrop.
+    page->setAutoFillBackground(false);
+    // The keyboard goes through the pane before it reaches the footer below it.
+    QWidget* last = page;
+    for (QWidget* next = page->nextInFocusChain(); page->isAncestorOf(next); next = next->nextInFocusChain())
+        last = next;
+    if (m_footerFocus)
+        QWidget::setTabOrder(last, m_footerFocus);
     m_pane = pane;
     appSettingsContentHeight(page, [this](qreal height) { reportHeight(height); });
 }

@@ -38,6 +38,7 @@ private:
     const SettingsEnvironment& m_environment;
     quillox::ScrollView* m_scroll;
     QPointer<QWidget> m_pane;
+    QPointer<QWidget> m_footerFocus;
 };
 
 } // namespace dovan

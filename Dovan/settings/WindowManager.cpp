@@ -57,8 +57,8 @@ public:
         setObjectName(WindowManager::settingsWindowIdentifier);
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         setAttribute(Qt::WA_DeleteOnClose, false);
-        setFixedWidth(settingsTokens.windowWidth);
-        resize(settingsTokens.windowWidth, pane == SettingsPane::start ? startPaneHeight : otherPaneHeight);
+        // Its pane decides its height, so the user neither resizes nor maximises it.
+        setFixedSize(settingsTokens.windowWidth, pane == SettingsPane::start ? startPaneHeight : otherPaneHeight);
 
         auto* view = new SettingsView(m_environment);
         const auto both = Qt::Horizontal | Qt::Vertical;

@@ -25,8 +25,11 @@ AppBackdropLayer decoration(const DovanSettingsDesignTokens& tokens)
         const QRectF frame(rect.center().x() - tokens.decorationSize / 2.0 + tokens.decorationHorizontalOffset,
                            rect.center().y() - tokens.decorationSize / 2.0, tokens.decorationSize,
                            tokens.decorationSize);
-        Icon::file(platform::resourcePath("dovan.svg"))
-            .paint(painter, frame, Color::primary, Qt::KeepAspectRatioByExpanding);
+        // The status item's cup, large and faint in the accent, rather than the colourful program icon, whose pale
+        // middle would leave only its lower edge showing.
+        Icon::file(platform::resourcePath("icons/dovanIcon.svg"))
+            .asTemplate()
+            .paint(painter, frame, Color::accent, Qt::KeepAspectRatioByExpanding);
     };
 }
 
