@@ -1,8 +1,8 @@
 #include "Quillox/settings/fan/AppFannedSettingsHeader.h"
 
 #include "Quillox/foundation/Views.h"
+#include "tests/support/Waiting.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace quillox;
@@ -131,17 +131,19 @@ TEST(FannedHeaderOverlay, DrawsTheHeaderAtTheLastPortalOnly)
         return header;
     });
     host.show();
-    QTest::qWait(20);
 
-    const auto headers = host.findChildren<QWidget*>("header");
-    ASSERT_EQ(headers.size(), 1);
-    EXPECT_EQ(headers.first()->geometry(), QRect(second->mapTo(&host, QPoint()), QSize(120, 50)));
-    EXPECT_EQ(headers.first()->parentWidget(), &host) << "above the scrolled area, not clipped by it";
+    const auto headers = [&] { return host.findChildren<QWidget*>("header"); };
+    const auto atSecondPortal = [&] { return QRect(second->mapTo(&host, QPoint()), QSize(120, 50)); };
+    // The overlay follows the layout, which settles over a few turns of the event loop.
+    EXPECT_TRUE(
+        test::eventually([&] { return headers().size() == 1 && headers().first()->geometry() == atSecondPortal(); }));
+    ASSERT_EQ(headers().size(), 1);
+    EXPECT_EQ(headers().first()->geometry(), atSecondPortal());
+    EXPECT_EQ(headers().first()->parentWidget(), &host) << "above the scrolled area, not clipped by it";
 
     delete first;
     delete second;
-    QTest::qWait(20);
-    EXPECT_TRUE(host.findChildren<QWidget*>("header").isEmpty());
+    EXPECT_TRUE(test::eventually([&] { return headers().isEmpty(); }));
 }
 
 } // namespace
