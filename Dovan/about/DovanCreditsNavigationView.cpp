@@ -21,6 +21,8 @@ template<typename... Handlers>
 struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
+template<typename... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 QWidget* makeListRow(const Items& label, const QString& accessibleName, bool isEnabled, std::function<void()> action)
 {

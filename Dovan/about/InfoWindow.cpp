@@ -33,9 +33,10 @@ SingleWindow& kept(SingleWindow*& window)
 
 QWidget* makeInfoWindow(const InfoWindowLook& look, QWidget* content)
 {
+    // Resizable, but never maximized or full screen: the windows are made for reading at about their own size.
     auto* window = new QWidget(nullptr,
-                               Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+                               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                                   | Qt::WindowMinimizeButtonHint);
     window->setObjectName(look.identifier);
     window->setWindowTitle(look.title);
     const auto both = Qt::Horizontal | Qt::Vertical;
