@@ -1,15 +1,14 @@
 #include "Platform/network/NearbyListener.h"
 
+#include "Platform/network/MessageFrames.h"
+
 #include <QPointer>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTcpServer>
-#include <QtEndian>
 
 namespace platform {
 namespace {
-
-constexpr qsizetype headerSize = 4;
 
 QSslConfiguration serverConfiguration(const TlsIdentity& identity)
 {
@@ -46,7 +45,7 @@ NearbyConnection::NearbyConnection(QSslSocket* socket, const NearbyLimits& limit
     , m_clock(clock)
 {
     m_socket->setParent(this);
-    m_socket->setReadBufferSize(limits.maxMessageBytes + headerSize);
+    m_socket->setReadBufferSize(limits.maxMessageBytes + messageHeaderSize);
     connect(m_socket, &QSslSocket::encrypted, this, &NearbyConnection::identify);
     connect(m_socket, &QSslSocket::sslErrors, m_socket, [socket] { socket->ignoreSslErrors(); });
     connect(m_socket, &QSslSocket::readyRead, this, &NearbyConnection::readMessages);
@@ -81,19 +80,16 @@ void NearbyConnection::readMessages()
         return;
     const QPointer self(this);
     while (self && m_isOpen) {
-        m_buffer += m_socket->read(m_limits.maxMessageBytes + headerSize - m_buffer.size());
-        if (m_buffer.size() < headerSize)
+        m_buffer += m_socket->read(m_limits.maxMessageBytes + messageHeaderSize - m_buffer.size());
+        auto frame = takeMessageFrame(m_buffer, m_limits.maxMessageBytes);
+        if (frame.kind == MessageFrame::Kind::incomplete)
             return;
-        const auto length = qFromBigEndian<quint32>(m_buffer.constData());
-        if (length == 0 || length > quint32(m_limits.maxMessageBytes) || !isWithinStrangerRate()) {
+        // Only whole messages count against a stranger's rate, however many reads they take to arrive.
+        if (frame.kind == MessageFrame::Kind::invalid || !isWithinStrangerRate()) {
             close();
             return;
         }
-        if (m_buffer.size() < headerSize + qsizetype(length))
-            return;
-        const QByteArray message = m_buffer.mid(headerSize, length);
-        m_buffer.remove(0, headerSize + length);
-        emit messageReceived(message);
+        emit messageReceived(frame.message);
     }
 }
 
@@ -118,10 +114,7 @@ bool NearbyConnection::send(const QByteArray& message)
         close();
         return false;
     }
-    char header[headerSize];
-    qToBigEndian<quint32>(quint32(message.size()), header);
-    m_socket->write(header, headerSize);
-    m_socket->write(message);
+    m_socket->write(framedMessage(message));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "tools/companion/CompanionClient.h"
 
+#include "Platform/network/MessageFrames.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -8,12 +10,10 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSaveFile>
-#include <QtEndian>
 
 namespace companion {
 namespace {
 
-constexpr qsizetype headerSize = 4;
 constexpr qsizetype maxMessageBytes = 64 * 1024;
 
 QString decodeAvahiText(const QString& text)
@@ -159,10 +159,7 @@ QByteArray Link::peerKeyDigest() const
 
 bool Link::send(const QByteArray& message)
 {
-    char header[headerSize];
-    qToBigEndian<quint32>(quint32(message.size()), header);
-    m_socket.write(header, headerSize);
-    m_socket.write(message);
+    m_socket.write(platform::framedMessage(message));
     return m_socket.waitForBytesWritten(5'000) || m_socket.bytesToWrite() == 0;
 }
 
@@ -171,16 +168,11 @@ std::optional<QByteArray> Link::receiveBytes(std::chrono::milliseconds patience)
     QElapsedTimer elapsed;
     elapsed.start();
     while (true) {
-        if (m_buffer.size() >= headerSize) {
-            const auto length = qFromBigEndian<quint32>(m_buffer.constData());
-            if (length > maxMessageBytes)
-                return std::nullopt;
-            if (m_buffer.size() >= headerSize + qsizetype(length)) {
-                QByteArray message = m_buffer.mid(headerSize, length);
-                m_buffer.remove(0, headerSize + length);
-                return message;
-            }
-        }
+        auto frame = platform::takeMessageFrame(m_buffer, maxMessageBytes);
+        if (frame.kind == platform::MessageFrame::Kind::invalid)
+            return std::nullopt;
+        if (frame.kind == platform::MessageFrame::Kind::complete)
+            return frame.message;
         const auto left = patience.count() - elapsed.elapsed();
         if (left <= 0 || m_socket.state() != QAbstractSocket::ConnectedState)
             return std::nullopt;
