@@ -1,6 +1,7 @@
 // A small companion for Dovan's nearby link. See docs/companion-protocol.md, and --help.
 #include "Platform/secrets/SecretStore.h"
 #include "tools/companion/CompanionClient.h"
+#include "tools/companion/CompanionRelayClient.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -32,9 +33,18 @@ constexpr auto usage = R"(Usage: dovan-companion COMMAND [OPTIONS]
   crowd [--count N] [--garbage] [--seconds N]
                                     hold many unpaired connections open
   bench STATE [--count N]           time a paired command beside a bare TLS echo and a keychain read
+  relay status --server URL --user USER --device ID
+                                    print the status that the computer keeps in the cloud relay
+  relay command NAME --server URL --user USER --device ID [--level L] [--index I] [--seconds S]
+                [--age A] [--target ID] [--wait W]
+                                    leave a command in the computer's cloud mailbox and wait up to W seconds
+                                    (40) for its result; --age stamps it A seconds old, --target names
+                                    another computer
 
 STATE is a folder of this companion's own: its key, and what it knows of the computer it paired with.
-The first computer found is used, unless --host and --port name one.)";
+The first computer found is used, unless --host and --port name one.
+The relay reads the account's password and then its key ("dovan cloud show-key") from standard input,
+one a line; ID is the computer's deviceID, which "discover" shows.)";
 
 void print(const QByteArray& line)
 {
@@ -138,10 +148,9 @@ int status(const Options& options, ClientState& state)
     return 0;
 }
 
-std::optional<CompanionCommandRequestPayload> makeRequest(const Options& options, Link& link, const ClientState& state)
+std::optional<CompanionCommandRequestPayload> makeRequest(const Options& options, const QString& name)
 {
     CompanionCommandRequestPayload request;
-    const QString name = options.parser.positionalArguments().value(2);
     const auto command = platform::fromRawValue<CompanionCommand>(name);
     if (!command) {
         complain("no such command: " + name);
@@ -161,17 +170,96 @@ std::optional<CompanionCommandRequestPayload> makeRequest(const Options& options
         if (options.parser.isSet("seconds"))
             request.durationSelection->customDurationSeconds = options.parser.value("seconds").toLongLong();
     }
-    if (request.command == CompanionCommand::deepUnlock) {
+    return request;
+}
+
+std::optional<CompanionCommandRequestPayload> makeRequest(const Options& options, Link& link, const ClientState& state)
+{
+    auto request = makeRequest(options, options.parser.positionalArguments().value(2));
+    if (request && request->command == CompanionCommand::deepUnlock) {
         const auto snapshot = requestSnapshot(link);
         if (!snapshot || !snapshot->unlockStatus || !snapshot->unlockStatus->challenge) {
             complain("the computer offers no unlock challenge now");
             return std::nullopt;
         }
-        request.unlockProof =
+        request->unlockProof =
             DeepUnlockProof::nearby(snapshot->unlockStatus->deviceID, *snapshot->unlockStatus->challenge,
-                                    request.requestId, state.trustToken());
+                                    request->requestId, state.trustToken());
     }
     return request;
+}
+
+std::optional<RelayClient> openRelay(const Options& options)
+{
+    const auto line = [] {
+        char buffer[1024] = {};
+        return std::fgets(buffer, sizeof buffer, stdin) ? QString::fromUtf8(buffer).chopped(1) : QString();
+    };
+    const QString password = line();
+    const auto key = platform::CloudAccount::keyFromText(line().trimmed());
+    const platform::CloudAccount account{QUrl(options.parser.value("server")), options.parser.value("user"), password,
+                                         key.value_or(QByteArray())};
+    if (!key || !platform::CloudAccount::isAcceptableServer(account.server) || !options.parser.isSet("device")) {
+        complain("the relay needs --server, --user, --device, and the password and key on standard input");
+        return std::nullopt;
+    }
+    return std::optional<RelayClient>(std::in_place, account, options.parser.value("device").toLower());
+}
+
+QByteArray statusLine(const RelayClient::Status& status)
+{
+    QJsonObject line{{"type", "statusRecord"},
+                     {"available", status.isAvailable},
+                     {"revision", status.revision},
+                     {"lastSeen", status.lastSeen.toString(Qt::ISODate)}};
+    if (status.snapshot)
+        line["payload"] = QJsonDocument::fromJson(status.envelope).object()["payload"];
+    return QJsonDocument(line).toJson(QJsonDocument::Compact);
+}
+
+int relay(const Options& options)
+{
+    auto client = openRelay(options);
+    if (!client)
+        return 2;
+    QString error;
+    const QString verb = options.parser.positionalArguments().value(1);
+    if (verb == "status") {
+        const auto status = client->status(error);
+        if (!status) {
+            complain("no status: " + error);
+            return 1;
+        }
+        print(statusLine(*status));
+        return 0;
+    }
+    auto request = makeRequest(options, options.parser.positionalArguments().value(2));
+    if (verb != "command" || !request)
+        return 2;
+    if (request->command == CompanionCommand::deepUnlock) {
+        const auto status = client->status(error);
+        const auto unlock = status && status->snapshot ? status->snapshot->unlockStatus : std::nullopt;
+        if (!unlock || !unlock->challenge) {
+            complain("the computer offers no unlock challenge now");
+            return 1;
+        }
+        request->unlockProof = DeepUnlockProof::iCloud(unlock->deviceID, *unlock->challenge, request->requestId);
+    }
+    const RelayClient::Stamp stamp{options.parser.value("age").toLongLong(), options.parser.value("target")};
+    const auto patience = std::chrono::seconds(options.parser.value("wait").toInt());
+    const auto result = client->send(*request, stamp, patience, error);
+    if (!result) {
+        complain(error);
+        return 1;
+    }
+    const auto envelope = CompanionRawEnvelope::decode(*result);
+    if (!envelope)
+        return 1;
+    print(jsonLine(*envelope));
+    if (const auto status = client->status(error))
+        print(statusLine(*status));
+    const auto payload = envelope->decodePayload<CompanionCommandResultPayload>();
+    return payload && payload->success ? 0 : 1;
 }
 
 int command(const Options& options, ClientState& state)
@@ -392,6 +480,12 @@ int main(int argc, char* argv[])
                        {"seconds", "Seconds.", "seconds", "15"},
                        {"count", "How many.", "count", "50"},
                        {"garbage", "Send noise."},
+                       {"server", "The cloud relay's WebDAV folder.", "url"},
+                       {"user", "The cloud relay's user.", "user"},
+                       {"device", "The computer's device ID.", "id"},
+                       {"age", "How old the command says it is, in seconds.", "seconds", "0"},
+                       {"target", "The device ID that the command names.", "id"},
+                       {"wait", "How long to wait for a result, in seconds.", "seconds", "40"},
                        {"help", "Show this help."}});
     parser.process(application);
     const QStringList arguments = parser.positionalArguments();
@@ -411,6 +505,8 @@ int main(int argc, char* argv[])
     }
     if (verb == "crowd")
         return crowd(options);
+    if (verb == "relay")
+        return relay(options);
 
     const QStringList needsState{"pair", "status", "command", "watch", "bench"};
     if (!needsState.contains(verb) || options.state().isEmpty() || (verb == "command" && arguments.size() < 3)) {

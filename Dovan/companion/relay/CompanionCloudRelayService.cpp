@@ -108,6 +108,7 @@ bool CompanionCloudRelayService::updateRelayStatus(const RelayStatus& status, qu
     if (status == m_status)
         return true;
     m_status = status;
+    qCInfo(logRelay).noquote() << "Relay status:" << status.message();
     emit statusChanged(status.isReady(), status.message());
     return true;
 }
