@@ -19,8 +19,9 @@ QString Backlight::device() const
 {
     QStringList names = QDir(m_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     // A firmware interface is the last resort: the kernel offers it beside the driver that really works.
-    std::ranges::stable_partition(
-        names, [this](const QString& name) { return readKernelText(m_folder + '/' + name + "/type") != "firmware"; });
+    std::stable_partition(names.begin(), names.end(), [this](const QString& name) {
+        return readKernelText(m_folder + '/' + name + "/type") != "firmware";
+    });
     for (const QString& name : names) {
         if (readKernelNumber(m_folder + '/' + name + "/max_brightness").value_or(0) > 0)
             return name;
