@@ -1,6 +1,7 @@
 // What the views of a settings window work on.
 #pragma once
 
+#include "Dovan/companion/CompanionBridgeBootstrapper.h"
 #include "Dovan/engine/DovanEngine.h"
 #include "Dovan/engine/settings/AppState.h"
 #include "Dovan/settings/SettingsNavigationState.h"
@@ -16,6 +17,8 @@ struct SettingsServices {
     DovanUpdaterController& updater;
     platform::LoginItem loginItem;
     DeepUnlockService& deepUnlock;
+    /// Null where no bridge runs, as in tests.
+    CompanionBridgeBootstrapper* companionBridge = nullptr;
 };
 
 /// Those, and the state that comes and goes with one window.

@@ -138,8 +138,8 @@ void AppDelegate::applicationDidFinishLaunching()
 
     connectStatusItem();
     m_updater.emplace(m_engine, platform::BuildInfo::shared(), m_http);
-    m_windowManager.emplace(
-        SettingsServices{m_engine, *m_updater, platform::LoginItem::forThisProgram(), m_deepUnlock});
+    m_windowManager.emplace(SettingsServices{m_engine, *m_updater, platform::LoginItem::forThisProgram(), m_deepUnlock,
+                                             &m_companionBridge});
     connect(&m_executor, &DovanActionExecutor::settingsRequested, this, [this](const QString& paneRawValue) {
         m_windowManager->showSettingsWindow(paneRawValue.isEmpty() ? std::nullopt : std::optional(paneRawValue));
     });

@@ -10,6 +10,8 @@
 namespace platform {
 namespace {
 
+constexpr std::chrono::seconds closingLimit{2};
+
 QSslConfiguration serverConfiguration(const TlsIdentity& identity)
 {
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
@@ -123,10 +125,20 @@ void NearbyConnection::close()
     if (!std::exchange(m_isOpen, false))
         return;
     m_handshakeLimit.cancel();
-    m_socket->abort();
     if (m_isIdentified)
         emit closed();
-    deleteLater();
+    // A last answer, such as a refusal, still leaves; a peer that does not take it is cut off soon.
+    disconnect(m_socket, nullptr, this, nullptr);
+    connect(m_socket, &QSslSocket::disconnected, this, &QObject::deleteLater);
+    m_socket->disconnectFromHost();
+    if (m_socket->state() == QAbstractSocket::UnconnectedState) {
+        deleteLater();
+        return;
+    }
+    m_handshakeLimit = m_clock.after(closingLimit, [this] {
+        m_socket->abort();
+        deleteLater();
+    });
 }
 
 NearbyListener::NearbyListener(TlsIdentity identity, Clock& clock, NearbyLimits limits)

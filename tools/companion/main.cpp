@@ -178,13 +178,16 @@ std::optional<CompanionCommandRequestPayload> makeRequest(const Options& options
     auto request = makeRequest(options, options.parser.positionalArguments().value(2));
     if (request && request->command == CompanionCommand::deepUnlock) {
         const auto snapshot = requestSnapshot(link);
-        if (!snapshot || !snapshot->unlockStatus || !snapshot->unlockStatus->challenge) {
-            complain("the computer offers no unlock challenge now");
+        if (!snapshot || !snapshot->unlockStatus) {
+            complain("the computer says nothing of Deep Unlock");
             return std::nullopt;
         }
-        request->unlockProof =
-            DeepUnlockProof::nearby(snapshot->unlockStatus->deviceID, *snapshot->unlockStatus->challenge,
-                                    request->requestId, state.trustToken());
+        // Without a challenge the computer will refuse; asking anyway shows how.
+        const auto& unlock = *snapshot->unlockStatus;
+        if (!unlock.challenge)
+            complain("the computer offers no unlock challenge now");
+        request->unlockProof = DeepUnlockProof::nearby(unlock.deviceID, unlock.challenge.value_or(QUuid::createUuid()),
+                                                       request->requestId, state.trustToken());
     }
     return request;
 }
@@ -270,7 +273,10 @@ int command(const Options& options, ClientState& state)
     const auto request = makeRequest(options, *link, state);
     if (!request)
         return 2;
-    link->send(*request);
+    if (!link->send(*request)) {
+        complain("the request could not be sent");
+        return 1;
+    }
     QElapsedTimer elapsed;
     elapsed.start();
     while (elapsed.elapsed() < 30'000) {

@@ -376,14 +376,16 @@ QCoro::Task<> CompanionConnectivityService::handleDeepUnlockRequest(Connection c
     const QPointer self(this);
     if (!m_acceptsCommands || !isOpen(connection))
         co_return;
-    const auto record = co_await m_services.pairings.trustedRecord(peerOf(*connection));
+    const CompanionPeerID peer = peerOf(*connection);
+    const auto record = co_await m_services.pairings.trustedRecord(peer);
     if (!self || !m_acceptsCommands)
         co_return;
     auto outcome = DeepUnlockOutcome::notAuthorized;
     const bool isOwnKey = record && request.unlockProof
         && request.unlockProof->keyID == DeepUnlockProof::keyIDForTrustToken(record->trustToken);
     if (isOwnKey) {
-        outcome = co_await m_services.deepUnlock.handleUnlockCommand(request, std::nullopt, [] { return true; });
+        std::function<bool()> authorize = [] { return true; };
+        outcome = co_await m_services.deepUnlock.handleUnlockCommand(request, std::nullopt, std::move(authorize));
         if (!self)
             co_return;
     }

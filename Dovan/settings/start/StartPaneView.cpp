@@ -1,6 +1,7 @@
 #include "Dovan/settings/start/StartPaneView.h"
 
 #include "Dovan/settings/SettingToggle.h"
+#include "Dovan/settings/companion/CompanionSetupSettingSection.h"
 #include "Dovan/settings/start/ActivationButtonSettingSection.h"
 #include "Dovan/settings/start/GlobalShortcutSettingSection.h"
 #include "Dovan/settings/start/LaunchAtLoginSettingSection.h"
@@ -31,6 +32,7 @@ Items StartPaneView::rows(const SettingsEnvironment& environment)
         new DovanSettingsRow(tr("Notifications"), Align::firstBaseline, {
             new LocalNotificationsSettingSection(appState, environment.engine.services.notifier),
         }),
+        new CompanionSetupSettingSection(appState.defaults(), environment.companionBridge),
         new CheckForUpdatesSettingSection(environment.updater),
     };
     // clang-format on

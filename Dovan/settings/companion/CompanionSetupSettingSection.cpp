@@ -1,0 +1,81 @@
+#include "Dovan/settings/companion/CompanionSetupSettingSection.h"
+
+#include "Dovan/engine/settings/SettingKeys.h"
+#include "Dovan/settings/companion/CompanionTutorialSheet.h"
+#include "Quillox/foundation/layout/Layout.h"
+#include "Quillox/foundation/presentation/Sheet.h"
+
+using namespace quillox;
+
+namespace dovan {
+
+CompanionStatusLine companionStatusLine(bool isSetupEnabled, const QString& errorMessage, bool isServiceRunning,
+                                        qint64 connectedPeerCount)
+{
+    if (!isSetupEnabled)
+        return {CompanionSetupSettingSection::tr("Not set up"), Color::gray};
+    if (!errorMessage.isEmpty())
+        return {CompanionSetupSettingSection::tr("Setup issue: %1").arg(errorMessage), Color::red};
+    if (!isServiceRunning)
+        return {CompanionSetupSettingSection::tr("Starting companion service…"), Color::orange};
+    if (connectedPeerCount == 1)
+        return {CompanionSetupSettingSection::tr("Connected to 1 companion device"), Color::green};
+    if (connectedPeerCount > 1)
+        return {CompanionSetupSettingSection::tr("Connected to %1 companion devices").arg(connectedPeerCount),
+                Color::green};
+    return {CompanionSetupSettingSection::tr("Ready for pairing"), Color::orange};
+}
+
+CompanionSetupSettingSection::CompanionSetupSettingSection(platform::PreferenceStore& defaults,
+                                                           CompanionBridgeBootstrapper* bridge)
+    : DovanSettingsRow(tr("Companion App"), Align::firstBaseline)
+    , m_defaults(defaults)
+    , m_bridge(bridge)
+    , m_setUp(new Button(tr("Set Up"), {}, [this] { updateSetup(true); }))
+    , m_disable(new Button(tr("Disable"), {}, [this] { updateSetup(false); }))
+    , m_status(new SettingsStatusLEDRow)
+{
+    m_setUp->setAccessibleName(tr("Set Up Companion App"));
+    m_disable->setAccessibleName(tr("Disable Companion"));
+    auto* tutorial = new Button(tr("Tutorial"), {}, [this] { showTutorial(); });
+    tutorial->setAccessibleName(tr("Companion Tutorial"));
+
+    const auto& spacing = settingsTokens.family.spacing;
+    setContent({Row{spacing.medium, {m_setUp, m_disable, tutorial, Stretch{}}},
+                new DovanSettingsHelp(tr("Pair Dovan with your iPhone to monitor your Mac.")), m_status});
+
+    if (m_bridge)
+        connect(m_bridge, &CompanionBridgeBootstrapper::statusDidChange, this, [this] { refreshBridgeStatus(); });
+    connect(&m_defaults, &platform::PreferenceStore::changed, this, [this](const QString& key) {
+        if (key == keys::companionSetupEnabled)
+            refreshBridgeStatus();
+    });
+    refreshBridgeStatus();
+}
+
+void CompanionSetupSettingSection::updateSetup(bool isEnabled)
+{
+    if (m_bridge)
+        m_bridge->setSetupEnabled(isEnabled);
+    refreshBridgeStatus();
+}
+
+void CompanionSetupSettingSection::refreshBridgeStatus()
+{
+    const bool isEnabled = m_defaults.boolean(keys::companionSetupEnabled);
+    m_setUp->setVisible(!isEnabled);
+    m_disable->setVisible(isEnabled);
+    const bool isRunning = m_bridge && m_bridge->isRunning();
+    const qint64 count = m_bridge ? std::max<qint64>(m_bridge->connectedPeerCount(), 0) : 0;
+    const QString error = m_bridge ? m_bridge->lastErrorMessage().value_or(QString()) : QString();
+    const auto line = companionStatusLine(isEnabled, error, isRunning, count);
+    m_status->setStatus(line.text, line.color);
+}
+
+void CompanionSetupSettingSection::showTutorial()
+{
+    auto* sheet = new CompanionTutorialSheet;
+    appReplacingSheet(this, sheet);
+}
+
+} // namespace dovan

@@ -1,0 +1,68 @@
+#include "Dovan/settings/companion/CompanionTutorialSheet.h"
+
+#include "Dovan/settings/companion/WebsiteQRCodeView.h"
+#include "Platform/resources/BuildInfo.h"
+#include "Quillox/foundation/controls/Button.h"
+#include "Quillox/foundation/controls/Card.h"
+#include "Quillox/foundation/controls/IconView.h"
+#include "Quillox/foundation/controls/ScrollView.h"
+#include "Quillox/foundation/controls/Text.h"
+#include "Quillox/foundation/design/QuilloxDesignTokens.h"
+#include "Quillox/foundation/layout/Layout.h"
+#include "Quillox/foundation/presentation/Sheet.h"
+
+using namespace quillox;
+
+namespace dovan {
+namespace {
+
+constexpr const auto& tokens = QuilloxDesignTokens::standard;
+constexpr QSize sheetSize{720, 360};
+
+QWidget* bullet(const QString& text)
+{
+    auto* mark = new IconView(Icon("checkmark.circle.fill"), 14, Color::accent);
+    mark->setAccessibleName({});
+    auto* words = new Text(text, TextStyle::callout, Color::secondary);
+    words->setWordWrap(true);
+    return Row{tokens.spacing.small, {mark, expanding(words)}}.aligned(Align::top).toWidget();
+}
+
+QWidget* copy()
+{
+    auto* heading = new Text(CompanionTutorialSheet::tr("Dovan for iOS"), TextStyle::title2.bold(), Color::primary,
+                             {.isHeading = true});
+    auto* sentence =
+        new Text(CompanionTutorialSheet::tr("Allows you to monitor and control Dovan directly from your iPhone."));
+    sentence->setWordWrap(true);
+    return Column{tokens.spacing.large,
+                  {heading, sentence,
+                   Column{tokens.spacing.small,
+                          {bullet(CompanionTutorialSheet::tr("Check if your Mac is still running in Closed Lid Mode.")),
+                           bullet(CompanionTutorialSheet::tr("Receive reminders that your Mac is still running.")),
+                           bullet(CompanionTutorialSheet::tr("See battery and temperature from your phone.")),
+                           bullet(CompanionTutorialSheet::tr("Great for remote iPhone workflows on Mac with Dovan."))}}
+                       .padding({0, tokens.spacing.hairline, 0, 0})}}
+        .toWidget();
+}
+
+} // namespace
+
+CompanionTutorialSheet::CompanionTutorialSheet()
+{
+    setFixedSize(sheetSize);
+    auto* done = new Button(tr("Done"), {.style = ButtonStyle::prominent}, [this] { dismissContaining(this); });
+    done->setDefault(true);
+    auto* card = new WebsiteQRCodeView(platform::BuildInfo::shared().url("companionPageURL"));
+    auto* content =
+        Adaptive{tokens.spacing.doubleExtraLarge,
+                 {expanding(Column{0, {copy(), Stretch{}}}.toWidget()), Stretch{tokens.spacing.medium}, card}}
+            .aligned(Align::top)
+            .toWidget();
+    Column{tokens.spacing.medium,
+           {expanding(new ScrollView(content), Qt::Horizontal | Qt::Vertical), new Divider, Row{0, {Stretch{}, done}}}}
+        .padding(tokens.spacing.extraLarge)
+        .attachTo(this);
+}
+
+} // namespace dovan

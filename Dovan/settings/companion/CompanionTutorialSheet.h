@@ -1,0 +1,15 @@
+// Explains the companion app: what it does, and where to get it.
+#pragma once
+
+#include <QWidget>
+
+namespace dovan {
+
+class CompanionTutorialSheet : public QWidget {
+    Q_OBJECT
+
+public:
+    CompanionTutorialSheet();
+};
+
+} // namespace dovan

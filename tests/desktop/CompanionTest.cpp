@@ -1,0 +1,233 @@
+#include "tests/desktop/RunningDovan.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+using namespace test;
+using testing::HasSubstr;
+
+namespace {
+
+const QVariantMap companionsOn{{"companionSetupEnabled", true}};
+const QStringList companionServices{"avahi", "keychain", "sound", "logind", "notifications", "screen-saver"};
+
+/// A companion of its own, with its key and what it knows in a folder outside Dovan's reach.
+struct Companion {
+    CommandResult operator()(const QString& verb, const QStringList& arguments = {}) const
+    {
+        return run(programPath("dovan-companion"), QStringList{verb, folder} + arguments);
+    }
+
+    QJsonObject payload(const QString& verb, const QStringList& arguments = {}) const
+    {
+        return lastPayload((*this)(verb, arguments).output);
+    }
+
+    static QJsonObject lastPayload(const QString& output)
+    {
+        return QJsonDocument::fromJson(output.section('\n', 0, 0).toUtf8()).object()["payload"].toObject();
+    }
+
+    QString folder;
+};
+
+struct CompanionOnDesktop : testing::Test {
+    void SetUp() override { startServices(companionServices); }
+
+    Companion companion(const QString& name) { return {folders.path() + '/' + name}; }
+
+    /// Starts the request, and answers the alert as the user would.
+    CommandResult pair(const Companion& phone, std::optional<bool> allows, const QStringList& arguments = {})
+    {
+        QProcess process;
+        process.start(programPath("dovan-companion"), QStringList{"pair", phone.folder} + arguments);
+        if (allows) {
+            QString window;
+            EXPECT_TRUE(eventually([&] {
+                window = xdotool({"search", "--onlyvisible", "--name", "Pairing Request"}).section('\n', 0, 0);
+                return !window.isEmpty();
+            }));
+            EXPECT_TRUE(eventually([&] {
+                xdotool({"windowactivate", window});
+                return xdotool({"getactivewindow"}) == window;
+            }));
+            // Allow is one step back from Deny, which has the focus; Return always denies.
+            xdotool(*allows ? QStringList{"key", "--delay", "50", "shift+Tab", "space"} : QStringList{"key", "Return"});
+        }
+        EXPECT_TRUE(eventually([&] { return process.state() == QProcess::NotRunning; }, std::chrono::seconds(60)));
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()).trimmed(),
+                QString::fromUtf8(process.readAllStandardError()).trimmed()};
+    }
+
+    QTemporaryDir folders;
+};
+
+qint64 residentKilobytes(qint64 processID)
+{
+    const QString status = QString::fromUtf8(readFile(QString("/proc/%1/status").arg(processID)));
+    return QRegularExpression(R"(VmRSS:\s+(\d+))").match(status).captured(1).toLongLong();
+}
+
+TEST_F(CompanionOnDesktop, AClientFindsDovanPairsThroughTheAlertDrivesItAndIsTrustedAfterARestart)
+{
+    auto program = std::make_unique<RunningDovan>(companionsOn);
+    EXPECT_TRUE(
+        eventually([] { return run(programPath("dovan-companion"), {"discover"}).output.contains("deviceID="); }));
+
+    const Companion phone = companion("phone");
+    EXPECT_EQ(phone("status").exitCode, 1);
+    EXPECT_EQ(phone.payload("command", {"enableDovan"})["message"], "Pairing approval required on Mac");
+
+    const auto paired = pair(phone, true, {"--name", "Ada's phone"});
+    ASSERT_EQ(paired.exitCode, 0) << paired.errors.toStdString();
+    EXPECT_EQ(Companion::lastPayload(paired.output)["approved"], true);
+
+    struct Case {
+        QStringList arguments;
+        bool success;
+        QString message;
+    };
+    const Case cases[] = {
+        {{"enableDovan"}, true, "Dovan enabled"},
+        {{"toggleDovan"}, true, "Dovan toggled"},
+        {{"disableDovan"}, true, "Dovan disabled"},
+        {{"setDuration", "--index", "2"}, true, "Dovan duration updated"},
+        {{"setDuration", "--index", "9", "--seconds", "90"}, true, "Dovan duration updated"},
+        {{"setDuration", "--index", "9", "--seconds", "0"}, false, "Dovan command parameters are invalid"},
+        {{"enableDeepControl"}, true, "Deep Control enabled"},
+        {{"disableDeepControl"}, true, "Deep Control disabled"},
+        {{"enableClosedLidMode"}, true, "Closed Lid Mode enabled"},
+        {{"disableClosedLidMode"}, true, "Closed Lid Mode disabled"},
+        {{"enableAllowDisplaySleep"}, true, "Display sleep allowed"},
+        {{"disableAllowDisplaySleep"}, true, "Display sleep prevented"},
+        {{"requestStatus"}, true, "Status requested"},
+        {{"openDirectDownload"}, true, "Dovan website opened"},
+        {{"setOutputVolume", "--level", "0.3"}, true, "Mac volume changed"},
+        {{"setDisplayBrightness", "--level", "0.5"}, false, "Mac brightness unavailable"},
+        {{"deepUnlock"}, false, "deepUnlock.notReady"},
+        {{"lockMac"}, true, "Mac locked"},
+    };
+    for (const auto& [arguments, success, message] : cases) {
+        const auto answer = phone("command", arguments);
+        const auto result = Companion::lastPayload(answer.output);
+        EXPECT_EQ(result["success"], success) << arguments.join(' ').toStdString();
+        EXPECT_EQ(result["message"], message) << arguments.join(' ').toStdString();
+        EXPECT_THAT(answer.output.toStdString(), HasSubstr("\"type\":\"statusSnapshot\""));
+    }
+    EXPECT_THAT(run("pactl", {"get-sink-volume", "speakers"}).output.toStdString(), HasSubstr("30%"));
+    EXPECT_EQ(storedPreference("activeInterval").toInt(), 9);
+    EXPECT_EQ(storedPreference("customIntervalSeconds").toInt(), 90);
+
+    const auto watched = phone("watch", {"--seconds", "14"});
+    EXPECT_THAT(watched.output.toStdString(), HasSubstr(R"({"payload":{"connectedPeerCount":1},"type":"heartbeat"})"));
+
+    program.reset();
+    program = std::make_unique<RunningDovan>(companionsOn);
+    EXPECT_TRUE(eventually([&] { return phone("status").exitCode == 0; }));
+    EXPECT_EQ(phone.payload("command", {"enableDovan"})["message"], "Dovan enabled");
+}
+
+TEST_F(CompanionOnDesktop, AnotherKeyWithTheSameNameAndTokenIsAStranger)
+{
+    RunningDovan program(companionsOn);
+    const Companion phone = companion("phone");
+    ASSERT_EQ(pair(phone, true, {"--name", "Ada's phone", "--stable"}).exitCode, 0);
+
+    // The impostor knows everything but the private key.
+    const Companion impostor = companion("impostor");
+    QDir().mkpath(impostor.folder);
+    QFile::copy(phone.folder + "/pairing.json", impostor.folder + "/pairing.json");
+    const QString token =
+        QJsonDocument::fromJson(readFile(phone.folder + "/pairing.json")).object().value("trustToken").toString();
+    ASSERT_FALSE(token.isEmpty());
+
+    EXPECT_EQ(impostor("status").exitCode, 1);
+    EXPECT_EQ(impostor.payload("command", {"enableDovan"})["message"], "Pairing approval required on Mac");
+    EXPECT_EQ(dovanState("active"), "false");
+
+    const auto refused = pair(impostor, false, {"--name", "Ada's phone", "--stable"});
+    const auto response = Companion::lastPayload(refused.output);
+    EXPECT_EQ(response["approved"], false);
+    EXPECT_EQ(response["reason"], "Pairing denied on Mac");
+    EXPECT_FALSE(response.contains("trustToken"));
+    EXPECT_FALSE(refused.output.contains(token));
+
+    EXPECT_EQ(phone("status").exitCode, 0);
+    EXPECT_EQ(impostor("status").exitCode, 1);
+}
+
+TEST_F(CompanionOnDesktop, StrangersByTheHundredCannotCrowdOutAPairedCompanion)
+{
+    RunningDovan program(companionsOn);
+    const Companion phone = companion("phone");
+    ASSERT_EQ(pair(phone, true).exitCode, 0);
+    const qint64 before = residentKilobytes(program.processID());
+
+    QProcess idle;
+    QProcess noisy;
+    idle.start(programPath("dovan-companion"), {"crowd", "--count", "100", "--seconds", "30"});
+    noisy.start(programPath("dovan-companion"), {"crowd", "--count", "100", "--garbage", "--seconds", "30"});
+    EXPECT_TRUE(eventually([&] { return program.log().contains("More messages about unpaired peers"); }));
+
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(phone.payload("command", {"toggleDovan"})["message"], "Dovan toggled");
+        QElapsedTimer elapsed;
+        elapsed.start();
+        EXPECT_EQ(dovan({"get-state"}).exitCode, 0);
+        EXPECT_LT(elapsed.elapsed(), 1000);
+    }
+    EXPECT_LT(residentKilobytes(program.processID()) - before, 64 * 1024);
+
+    idle.kill();
+    noisy.kill();
+    idle.waitForFinished();
+    noisy.waitForFinished();
+    EXPECT_EQ(phone("status").exitCode, 0);
+    // Strangers fill the log only so far.
+    EXPECT_LT(program.log().count("Stranger"), 100);
+}
+
+TEST_F(CompanionOnDesktop, ALockedOrAbsentKeychainRefusesPairingWithoutAskingAndLosesNoPairing)
+{
+    RunningDovan program(companionsOn);
+    const Companion phone = companion("phone");
+    ASSERT_EQ(pair(phone, true).exitCode, 0);
+    const QString token =
+        QJsonDocument::fromJson(readFile(phone.folder + "/pairing.json")).object().value("trustToken").toString();
+    ASSERT_FALSE(token.isEmpty());
+
+    const Companion newcomer = companion("newcomer");
+    for (const bool isLocked : {true, false}) {
+        if (isLocked) {
+            run("dbus-send",
+                {"--session", "--print-reply", "--dest=org.freedesktop.secrets", "/org/freedesktop/secrets",
+                 "org.freedesktop.Secret.Service.Lock", "array:objpath:/org/freedesktop/secrets/collection/login"});
+        } else {
+            stopServices({"keychain"});
+        }
+        const auto refused = pair(newcomer, std::nullopt);
+        const auto response = Companion::lastPayload(refused.output);
+        EXPECT_EQ(response["approved"], false);
+        EXPECT_EQ(response["reason"], "pairingStorageUnavailable");
+        EXPECT_TRUE(windowGeometry("Pairing Request").isEmpty());
+        EXPECT_EQ(phone("status").exitCode, 1);
+        stopServices({"keychain"});
+        startServices({"keychain"});
+        EXPECT_TRUE(eventually([&] { return phone("status").exitCode == 0; }));
+    }
+
+    EXPECT_FALSE(program.log().contains(token));
+    EXPECT_FALSE(program.log().contains("PRIVATE KEY"));
+    for (const QString& folder : {QDir::homePath(), qEnvironmentVariable("XDG_RUNTIME_DIR")}) {
+        const auto found = run("grep", {"-rlF", "--exclude-dir=keyrings", "-e", token, "-e", "PRIVATE KEY", folder});
+        EXPECT_TRUE(found.output.isEmpty()) << found.output.toStdString();
+    }
+}
+
+} // namespace
