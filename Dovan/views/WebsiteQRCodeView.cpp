@@ -1,8 +1,9 @@
 #include "Dovan/views/WebsiteQRCodeView.h"
 
+#include "Dovan/views/QRCodeImage.h"
+
 #include "Platform/network/HttpClient.h"
 #include "Platform/resources/BuildInfo.h"
-#include "Platform/resources/Resources.h"
 #include "Quillox/foundation/Views.h"
 
 #include <QDesktopServices>
@@ -12,8 +13,7 @@ using namespace quillox;
 namespace dovan {
 namespace {
 
-/// Five pixels for each of the code's 29 modules, so that none of them is blurred.
-constexpr int codeSide = 145;
+constexpr int codeSide = 142;
 constexpr int codePadding = 10;
 
 } // namespace
@@ -22,14 +22,16 @@ WebsiteQRCodeView::WebsiteQRCodeView()
 {
     setObjectName("DovanWebsiteQRCode");
     // The code stays black on white in both themes, or cameras would not read it.
-    auto* code = accessible(new IconView(Icon::file(platform::resourcePath("images/WebsiteQR.svg")), codeSide),
+    const QUrl page = companionPageURL();
+    auto* code = accessible(new QRCodeImage(page.toEncoded(), codeSide),
                             {.label = tr("Website QR code"), .role = QAccessible::Graphic});
     auto* plate = new Card(Row{0, {code}}.padding(codePadding), {Color::white, Color::quaternary, 8});
-    const QUrl page = companionPageURL();
-    auto* learnMore = new Button(tr("Learn more"), {.style = ButtonStyle::link}, [page] {
-        if (!page.isEmpty())
-            QDesktopServices::openUrl(page);
-    });
+    auto* learnMore =
+        new Button(tr("Learn more"), {.style = ButtonStyle::link}, [page] { QDesktopServices::openUrl(page); });
+    if (page.isEmpty()) {
+        plate->hide();
+        learnMore->hide();
+    }
     // clang-format off
     auto* card = new Card(Column{8, {
         Row{0, {Stretch{}, plate, Stretch{}}},

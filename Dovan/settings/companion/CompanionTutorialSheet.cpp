@@ -1,7 +1,6 @@
 #include "Dovan/settings/companion/CompanionTutorialSheet.h"
 
-#include "Dovan/settings/companion/WebsiteQRCodeView.h"
-#include "Platform/resources/BuildInfo.h"
+#include "Dovan/views/WebsiteQRCodeView.h"
 #include "Quillox/foundation/controls/Button.h"
 #include "Quillox/foundation/controls/Card.h"
 #include "Quillox/foundation/controls/IconView.h"
@@ -53,7 +52,7 @@ CompanionTutorialSheet::CompanionTutorialSheet()
     setFixedSize(sheetSize);
     auto* done = new Button(tr("Done"), {.style = ButtonStyle::prominent}, [this] { dismissContaining(this); });
     done->setDefault(true);
-    auto* card = new WebsiteQRCodeView(platform::BuildInfo::shared().url("companionPageURL"));
+    auto* card = new WebsiteQRCodeView;
     auto* content =
         Adaptive{tokens.spacing.doubleExtraLarge,
                  {expanding(Column{0, {copy(), Stretch{}}}.toWidget()), Stretch{tokens.spacing.medium}, card}}

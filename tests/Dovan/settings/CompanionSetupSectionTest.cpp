@@ -1,0 +1,71 @@
+#include "Dovan/settings/companion/CompanionSetupSettingSection.h"
+#include "Dovan/views/QRCodeImage.h"
+
+#include "tests/support/Waiting.h"
+
+#include <gtest/gtest.h>
+
+using namespace dovan;
+using quillox::Color;
+
+namespace {
+
+TEST(CompanionStatusLine, SaysWhatTheBridgeDoesWithTheFirstRuleThatApplies)
+{
+    const QString error = "Nearby discovery is unavailable";
+    const struct {
+        bool isEnabled;
+        QString error;
+        bool isRunning;
+        qint64 count;
+        CompanionStatusLine line;
+    } cases[] = {
+        {false, error, true, 2, {"Not set up", Color::gray}},
+        {true, error, true, 2, {"Setup issue: Nearby discovery is unavailable", Color::red}},
+        {true, {}, false, 2, {"Starting companion service…", Color::orange}},
+        {true, {}, true, 0, {"Ready for pairing", Color::orange}},
+        {true, {}, true, 1, {"Connected to 1 companion device", Color::green}},
+        {true, {}, true, 2, {"Connected to 2 companion devices", Color::green}},
+    };
+    for (const auto& [isEnabled, message, isRunning, count, line] : cases) {
+        const auto shown = companionStatusLine(isEnabled, message, isRunning, count);
+        EXPECT_EQ(shown.text, line.text);
+        EXPECT_TRUE(shown.color == line.color) << line.text.toStdString();
+    }
+}
+
+TEST(CompanionSetupSection, TheButtonFollowsTheSwitchWithoutABridge)
+{
+    platform::PreferenceStore defaults;
+    CompanionSetupSettingSection section(defaults, nullptr);
+    const auto visibleTitles = [&] {
+        QStringList titles;
+        for (const auto* button : section.findChildren<quillox::Button*>()) {
+            if (!button->isHidden())
+                titles << button->title();
+        }
+        return titles;
+    };
+    EXPECT_EQ(visibleTitles(), (QStringList{"Set Up", "Tutorial"}));
+    EXPECT_EQ(section.statusText(), "Not set up");
+    defaults.set("companionSetupEnabled", true);
+    EXPECT_EQ(visibleTitles(), (QStringList{"Disable", "Tutorial"}));
+    EXPECT_EQ(section.statusText(), "Starting companion service…");
+}
+
+TEST(QRCode, HasItsThreeFinderPatternsAndNothingForTooLongAText)
+{
+    const auto modules = qrCodeModules("https://dovan.example#companion");
+    ASSERT_GE(modules.size(), 21);
+    const qsizetype last = modules.size() - 1;
+    for (const auto& [row, column] : {std::pair<qsizetype, qsizetype>{0, 0}, {0, last - 6}, {last - 6, 0}}) {
+        // A finder's dark ring around a light one around a dark core.
+        EXPECT_TRUE(modules[row][column] && modules[row + 6][column + 6]);
+        EXPECT_FALSE(modules[row + 1][column + 1]);
+        EXPECT_TRUE(modules[row + 3][column + 3]);
+    }
+    EXPECT_FALSE(modules[last][last - 7] && modules[last - 7][last]);
+    EXPECT_TRUE(qrCodeModules(QByteArray(4000, 'x')).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,144 @@
+#include "Platform/network/NearbyListener.h"
+
+#include "tests/support/ManualClock.h"
+#include "tests/support/Waiting.h"
+
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using namespace std::chrono_literals;
+
+namespace {
+
+const TlsIdentity& identity(const char* name)
+{
+    static std::map<std::string, TlsIdentity> identities;
+    if (!identities.contains(name))
+        identities.emplace(name, *TlsIdentity::generate(name));
+    return identities.at(name);
+}
+
+QByteArray frame(const QByteArray& message, quint32 length)
+{
+    char header[4];
+    qToBigEndian(length, header);
+    return QByteArray(header, 4) + message;
+}
+
+struct Peer {
+    explicit Peer(quint16 port, const TlsIdentity* own)
+    {
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        if (own) {
+            configuration.setLocalCertificate(own->certificate);
+            configuration.setPrivateKey(own->privateKey);
+        }
+        configuration.setPeerVerifyMode(QSslSocket::QueryPeer);
+        socket.setSslConfiguration(configuration);
+        QObject::connect(&socket, &QSslSocket::sslErrors, &socket, [this] { socket.ignoreSslErrors(); });
+        socket.connectToHostEncrypted("127.0.0.1", port);
+    }
+
+    bool isConnected() const { return socket.state() == QAbstractSocket::ConnectedState; }
+
+    QSslSocket socket;
+};
+
+struct Listening : testing::Test {
+    Listening() { EXPECT_TRUE(listener.listen()); }
+
+    test::ManualClock clock;
+    NearbyLimits limits{.maxStrangers = 3, .maxPaired = 1};
+    NearbyListener listener{identity("Computer"), clock, limits};
+};
+
+TEST_F(Listening, APeerIsTheKeyItProvedAndCarriesFramedMessages)
+{
+    QList<QByteArray> received;
+    NearbyConnection* arrived = nullptr;
+    QObject::connect(&listener, &NearbyListener::peerConnected, [&](NearbyConnection* connection) {
+        arrived = connection;
+        QObject::connect(connection, &NearbyConnection::messageReceived,
+                         [&](const QByteArray& message) { received << message; });
+    });
+    Peer peer(listener.port(), &identity("Phone"));
+    ASSERT_TRUE(test::eventually([&] { return arrived != nullptr; }));
+    EXPECT_EQ(arrived->peerKeyDigest(), identity("Phone").keyDigest());
+    EXPECT_EQ(arrived->peerName(), "Phone");
+    EXPECT_EQ(TlsIdentity::keyDigest(peer.socket.peerCertificate()), identity("Computer").keyDigest());
+
+    // Split anywhere, and several at once.
+    const QByteArray bytes = frame("first", 5) + frame("second", 6);
+    peer.socket.write(bytes.left(3));
+    peer.socket.flush();
+    test::settle();
+    peer.socket.write(bytes.mid(3));
+    EXPECT_TRUE(test::eventually([&] { return received == QList<QByteArray>{"first", "second"}; }));
+
+    EXPECT_TRUE(arrived->send("answer"));
+    EXPECT_TRUE(test::eventually([&] { return peer.socket.bytesAvailable() >= 10; }));
+    EXPECT_EQ(peer.socket.readAll(), frame("answer", 6));
+}
+
+TEST_F(Listening, APeerWithoutACertificateOrTooLongAHandshakeNeverArrives)
+{
+    int arrivals = 0;
+    QObject::connect(&listener, &NearbyListener::peerConnected, [&] { ++arrivals; });
+    Peer anonymous(listener.port(), nullptr);
+    EXPECT_TRUE(test::eventually([&] { return !anonymous.isConnected(); }));
+
+    QTcpSocket silent;
+    silent.connectToHost("127.0.0.1", listener.port());
+    ASSERT_TRUE(test::eventually([&] { return silent.state() == QAbstractSocket::ConnectedState; }));
+    clock.advance(limits.handshakeLimit);
+    EXPECT_TRUE(test::eventually([&] { return silent.state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(arrivals, 0);
+}
+
+TEST_F(Listening, AMessageOverTheLimitOrAFloodFromAStrangerCutsItOff)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    QByteArray flood;
+    for (int count = 0; count <= limits.maxStrangerMessagesPerSecond; ++count)
+        flood += frame("{}", 2);
+    const Case cases[] = {
+        {"too long", frame({}, quint32(limits.maxMessageBytes + 1))}, {"empty", frame({}, 0)}, {"flood", flood}};
+    for (const auto& [name, bytes] : cases) {
+        Peer peer(listener.port(), &identity("Phone"));
+        ASSERT_TRUE(test::eventually([&] { return peer.socket.isEncrypted(); })) << name;
+        peer.socket.write(bytes);
+        EXPECT_TRUE(test::eventually([&] { return !peer.isConnected(); })) << name;
+    }
+}
+
+TEST_F(Listening, StrangersMakeRoomForNewcomersButNeverTakeAPairedPeersPlace)
+{
+    QList<NearbyConnection*> arrived;
+    QObject::connect(&listener, &NearbyListener::peerConnected,
+                     [&](NearbyConnection* connection) { arrived << connection; });
+    Peer paired(listener.port(), &identity("Phone"));
+    ASSERT_TRUE(test::eventually([&] { return arrived.size() == 1; }));
+    EXPECT_TRUE(listener.markPaired(arrived.constFirst()));
+
+    std::vector<std::unique_ptr<Peer>> strangers;
+    for (int count = 0; count < 6; ++count) {
+        strangers.push_back(std::make_unique<Peer>(listener.port(), &identity("Stranger")));
+        ASSERT_TRUE(test::eventually([&] { return arrived.size() == count + 2; }));
+    }
+    EXPECT_TRUE(test::eventually([&] { return listener.connections().size() == 1 + limits.maxStrangers; }));
+    EXPECT_TRUE(paired.isConnected());
+    EXPECT_TRUE(test::eventually([&] { return !strangers.front()->isConnected(); }));
+    EXPECT_TRUE(strangers.back()->isConnected());
+
+    // The paired peers' room is full, so a second one stays a stranger.
+    EXPECT_FALSE(listener.markPaired(listener.connections().constLast()));
+}
+
+} // namespace
