@@ -71,6 +71,8 @@ void NearbyConnection::identify()
     }
     m_handshakeLimit.cancel();
     m_isIdentified = true;
+    // Messages are small and answered at once: waiting to fill a segment would only delay them.
+    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     m_peerName = certificate.subjectInfo(QSslCertificate::CommonName).value(0);
     emit static_cast<NearbyListener*>(parent())->peerConnected(this);
     readMessages();

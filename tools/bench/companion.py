@@ -37,7 +37,10 @@ with running("dovan"), tempfile.TemporaryDirectory() as folder:
     wait_until(lambda: "deviceID=" in output(program("dovan-companion"), "discover"), pause=0.1)
     allow_pairing(state)
     time.sleep(1)
-    fields = output(program("dovan-companion"), "bench", state, "--count", str(ROUNDS)).split()
+    measured = subprocess.run([program("dovan-companion"), "bench", state, "--count", str(ROUNDS)], capture_output=True,
+                              text=True)
+    print(measured.stdout, measured.stderr)
+    fields = measured.stdout.split()
     figures = dict(zip(fields[::2], map(float, fields[1::2])))
     parts = figures["echo"] + figures["keychain"]
     ratio = figures["command"] / parts

@@ -141,6 +141,7 @@ std::unique_ptr<Link> Link::open(const QString& host, quint16 port, const platfo
     socket.setSslConfiguration(configuration);
     QObject::connect(&socket, &QSslSocket::sslErrors, &socket, [&socket] { socket.ignoreSslErrors(); });
     socket.connectToHostEncrypted(host, port);
+    socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     if (!socket.waitForEncrypted(10'000)) {
         error = socket.errorString();
         return nullptr;

@@ -357,7 +357,34 @@ int crowd(const Options& options)
     return 0;
 }
 
-/// Answers each frame with itself, over TLS with the same kind of key, on a thread of its own.
+/// Answers whatever arrives with itself, over TLS with the same kind of key.
+class EchoListener : public QTcpServer {
+public:
+    explicit EchoListener(platform::TlsIdentity identity)
+        : m_identity(std::move(identity))
+    {
+    }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto* socket = new QSslSocket(this);
+        socket->setSocketDescriptor(descriptor);
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setLocalCertificate(m_identity.certificate);
+        configuration.setPrivateKey(m_identity.privateKey);
+        configuration.setPeerVerifyMode(QSslSocket::QueryPeer);
+        socket->setSslConfiguration(configuration);
+        QObject::connect(socket, &QSslSocket::sslErrors, socket, [socket] { socket->ignoreSslErrors(); });
+        QObject::connect(socket, &QSslSocket::readyRead, socket, [socket] { socket->write(socket->readAll()); });
+        socket->startServerEncryption();
+    }
+
+private:
+    platform::TlsIdentity m_identity;
+};
+
+/// The echo on a thread of its own, since the client waits for answers without an event loop.
 class EchoServer : public QThread {
 public:
     explicit EchoServer(platform::TlsIdentity identity)
@@ -375,22 +402,8 @@ public:
 protected:
     void run() override
     {
-        QTcpServer server;
+        EchoListener server(m_identity);
         server.listen(QHostAddress::LocalHost);
-        QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, &server, [&] {
-            auto* plain = server.nextPendingConnection();
-            auto* socket = new QSslSocket(&server);
-            socket->setSocketDescriptor(plain->socketDescriptor());
-            plain->setParent(nullptr);
-            QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-            configuration.setLocalCertificate(m_identity.certificate);
-            configuration.setPrivateKey(m_identity.privateKey);
-            configuration.setPeerVerifyMode(QSslSocket::QueryPeer);
-            socket->setSslConfiguration(configuration);
-            QObject::connect(socket, &QSslSocket::sslErrors, socket, [socket] { socket->ignoreSslErrors(); });
-            QObject::connect(socket, &QSslSocket::readyRead, socket, [socket] { socket->write(socket->readAll()); });
-            socket->startServerEncryption();
-        });
         m_port.storeRelease(server.serverPort());
         exec();
     }
