@@ -6,6 +6,33 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_THREAD__)
+#include <dlfcn.h>
+#include <sched.h>
+
+#include <cstdarg>
+
+/// ThreadSanitizer handles every clone() as a fork(): it readies its own state for the child and marks the process as
+/// forked. QProcess starts its children with CLONE_VM, in the parent's memory until they execute the program, so all
+/// of that befalls the parent: the thread that started the child stops recording its accesses and locks, whatever it
+/// later hands from one thread to another is reported as a race, and the next thread started ends the process. Such a
+/// child needs nothing of the sanitizer, so it goes straight to the C library.
+extern "C" int clone(int (*function)(void*), void* stack, int flags, void* argument, ...)
+{
+    using Clone = int (*)(int (*)(void*), void*, int, void*, ...);
+    static const auto sanitized = reinterpret_cast<Clone>(dlsym(RTLD_NEXT, "clone"));
+    static const auto plain = reinterpret_cast<Clone>(dlsym(dlopen("libc.so.6", RTLD_LAZY | RTLD_NOLOAD), "clone"));
+    std::va_list rest;
+    va_start(rest, argument);
+    auto* const parentThread = va_arg(rest, pid_t*);
+    void* const threadStorage = va_arg(rest, void*);
+    auto* const childThread = va_arg(rest, pid_t*);
+    va_end(rest);
+    return ((flags & CLONE_VM) != 0 ? plain : sanitized)(function, stack, flags, argument, parentThread, threadStorage,
+                                                         childThread);
+}
+#endif
+
 namespace {
 
 constexpr auto desktopSuites = "*OnDesktop.*";
