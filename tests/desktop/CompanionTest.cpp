@@ -162,6 +162,19 @@ TEST_F(CompanionOnDesktop, AnotherKeyWithTheSameNameAndTokenIsAStranger)
     EXPECT_EQ(impostor("status").exitCode, 1);
 }
 
+TEST_F(CompanionOnDesktop, ACompanionThatLeavesDuringTheAlertTakesTheAlertAlongAndIsNotStored)
+{
+    RunningDovan program(companionsOn);
+    const Companion leaver = companion("leaver");
+    QProcess pairing;
+    pairing.start(programPath("dovan-companion"), {"pair", leaver.folder});
+    ASSERT_TRUE(eventually([] { return !windowGeometry("Pairing Request").isEmpty(); }));
+    pairing.kill();
+    EXPECT_TRUE(eventually([] { return windowGeometry("Pairing Request").isEmpty(); }));
+    EXPECT_EQ(leaver("status").exitCode, 1);
+    EXPECT_FALSE(program.log().contains("Stored trusted peer"));
+}
+
 TEST_F(CompanionOnDesktop, StrangersByTheHundredCannotCrowdOutAPairedCompanion)
 {
     RunningDovan program(companionsOn);
