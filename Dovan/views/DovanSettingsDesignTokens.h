@@ -45,6 +45,7 @@ inline constexpr DovanSettingsDesignTokens DovanSettingsDesignTokens::standard{}
 inline constexpr const DovanSettingsDesignTokens& settingsTokens = DovanSettingsDesignTokens::standard;
 
 inline constexpr quillox::TextStyle settingsBody = quillox::TextStyle::body;
-inline constexpr quillox::TextStyle settingsHelp = quillox::TextStyle::callout.sized(11);
+/// The callout style at the small size of the system font. Spelt out, since not every compiler evaluates sized() here.
+inline constexpr quillox::TextStyle settingsHelp{11};
 
 } // namespace dovan

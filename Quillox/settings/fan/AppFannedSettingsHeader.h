@@ -5,6 +5,7 @@
 #include "Quillox/foundation/design/Icon.h"
 #include "Quillox/settings/fan/AppFannedStack.h"
 
+#include <QAbstractButton>
 #include <QPointer>
 
 namespace quillox {

@@ -14,7 +14,6 @@ namespace quillox {
 namespace {
 
 constexpr int cornerRadius = 20;
-constexpr int iconSide = 44;
 constexpr int rowIconSide = 36;
 constexpr QSize rowSize(180, 60);
 constexpr int rowMinimumWidth = 170;

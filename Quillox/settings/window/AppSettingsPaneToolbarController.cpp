@@ -12,7 +12,7 @@ namespace {
 
 constexpr auto tokens = QuilloxDesignTokens::standard;
 constexpr int symbolSide = 18;
-constexpr TextStyle labelStyle = TextStyle::caption.medium();
+const TextStyle labelStyle = TextStyle::caption.medium();
 
 /// Symbol over label; the selected one sits in a soft well and takes the accent.
 class PaneToolbarItem : public QAbstractButton {

@@ -7,6 +7,7 @@
 #include "Quillox/foundation/controls/TextField.h"
 #include "tests/support/TestEngine.h"
 
+#include <QAbstractButton>
 #include <QTest>
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "Quillox/foundation/controls/Button.h"
 
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
 #include <gtest/gtest.h>
