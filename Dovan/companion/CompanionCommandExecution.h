@@ -7,6 +7,8 @@
 #include "Platform/session/Session.h"
 #include "Platform/time/Clock.h"
 
+#include <QUrl>
+
 #include <variant>
 
 namespace dovan {

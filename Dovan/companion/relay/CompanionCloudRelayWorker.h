@@ -8,6 +8,8 @@
 
 #include <QMap>
 
+#include <tuple>
+
 namespace dovan {
 
 /// Orders status publishes: any request of a later lifecycle is newer than every request of an earlier one.
@@ -15,7 +17,11 @@ struct CompanionCloudStatusPublishVersion {
     quint64 lifecycleGeneration = 0;
     quint64 eventSequence = 0;
 
-    auto operator<=>(const CompanionCloudStatusPublishVersion&) const = default;
+    bool operator==(const CompanionCloudStatusPublishVersion&) const = default;
+    bool operator<(const CompanionCloudStatusPublishVersion& other) const
+    {
+        return std::tie(lifecycleGeneration, eventSequence) < std::tie(other.lifecycleGeneration, other.eventSequence);
+    }
 };
 
 /// The newest version that a publish has been accepted for. It only moves forward.

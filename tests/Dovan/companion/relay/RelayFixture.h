@@ -7,6 +7,8 @@
 #include "tests/support/TestDeepUnlock.h"
 #include "tests/support/Waiting.h"
 
+#include <QDir>
+
 namespace test {
 
 struct FakeCompanionSource : dovan::CompanionStatusSource {
