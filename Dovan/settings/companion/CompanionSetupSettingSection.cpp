@@ -9,8 +9,21 @@ using namespace quillox;
 
 namespace dovan {
 
+namespace {
+
+QString peersText(qint64 connectedPeerCount)
+{
+    if (connectedPeerCount == 1)
+        return CompanionSetupSettingSection::tr("Connected to 1 companion device");
+    if (connectedPeerCount > 1)
+        return CompanionSetupSettingSection::tr("Connected to %1 companion devices").arg(connectedPeerCount);
+    return CompanionSetupSettingSection::tr("Ready for pairing");
+}
+
+} // namespace
+
 CompanionStatusLine companionStatusLine(bool isSetupEnabled, const QString& errorMessage, bool isServiceRunning,
-                                        qint64 connectedPeerCount)
+                                        qint64 connectedPeerCount, const QString& relayProblem)
 {
     if (!isSetupEnabled)
         return {CompanionSetupSettingSection::tr("Not set up"), Color::gray};
@@ -18,12 +31,9 @@ CompanionStatusLine companionStatusLine(bool isSetupEnabled, const QString& erro
         return {CompanionSetupSettingSection::tr("Setup issue: %1").arg(errorMessage), Color::red};
     if (!isServiceRunning)
         return {CompanionSetupSettingSection::tr("Starting companion service…"), Color::orange};
-    if (connectedPeerCount == 1)
-        return {CompanionSetupSettingSection::tr("Connected to 1 companion device"), Color::green};
-    if (connectedPeerCount > 1)
-        return {CompanionSetupSettingSection::tr("Connected to %1 companion devices").arg(connectedPeerCount),
-                Color::green};
-    return {CompanionSetupSettingSection::tr("Ready for pairing"), Color::orange};
+    if (!relayProblem.isEmpty())
+        return {peersText(connectedPeerCount) + " \u2014 " + relayProblem, Color::orange};
+    return {peersText(connectedPeerCount), connectedPeerCount > 0 ? Color::green : Color::orange};
 }
 
 CompanionSetupSettingSection::CompanionSetupSettingSection(platform::PreferenceStore& defaults,
@@ -68,7 +78,9 @@ void CompanionSetupSettingSection::refreshBridgeStatus()
     const bool isRunning = m_bridge && m_bridge->isRunning();
     const qint64 count = m_bridge ? std::max<qint64>(m_bridge->connectedPeerCount(), 0) : 0;
     const QString error = m_bridge ? m_bridge->lastErrorMessage().value_or(QString()) : QString();
-    const auto line = companionStatusLine(isEnabled, error, isRunning, count);
+    const QString relayProblem =
+        m_bridge && !m_bridge->cloudRelayReady() ? m_bridge->cloudRelayStatusMessage() : QString();
+    const auto line = companionStatusLine(isEnabled, error, isRunning, count, relayProblem);
     m_status->setStatus(line.text, line.color);
 }
 

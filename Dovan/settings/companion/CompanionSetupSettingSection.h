@@ -15,9 +15,10 @@ struct CompanionStatusLine {
     bool operator==(const CompanionStatusLine&) const = default;
 };
 
-/// What the bridge is doing, in the order in which the states take precedence.
+/// What the bridge is doing, in the order in which the states take precedence. `relayProblem` is the cloud relay's
+/// text while it is not ready, and empty otherwise.
 CompanionStatusLine companionStatusLine(bool isSetupEnabled, const QString& errorMessage, bool isServiceRunning,
-                                        qint64 connectedPeerCount);
+                                        qint64 connectedPeerCount, const QString& relayProblem = {});
 
 class CompanionSetupSettingSection : public DovanSettingsRow {
     Q_OBJECT

@@ -34,6 +34,17 @@ TEST(CompanionStatusLine, SaysWhatTheBridgeDoesWithTheFirstRuleThatApplies)
     }
 }
 
+TEST(CompanionStatusLine, AddsWhyTheRelayIsNotReadyAfterTheNearbyState)
+{
+    const QString relay = "iCloud relay unavailable: the network is unavailable";
+    EXPECT_EQ(companionStatusLine(true, {}, true, 0, relay).text,
+              "Ready for pairing \u2014 iCloud relay unavailable: the network is unavailable");
+    const auto connected = companionStatusLine(true, {}, true, 2, relay);
+    EXPECT_EQ(connected.text, "Connected to 2 companion devices \u2014 " + relay);
+    EXPECT_TRUE(connected.color == Color::orange);
+    EXPECT_EQ(companionStatusLine(true, "No key", true, 2, relay).text, "Setup issue: No key");
+}
+
 TEST(CompanionSetupSection, TheButtonFollowsTheSwitchWithoutABridge)
 {
     platform::PreferenceStore defaults;

@@ -21,6 +21,9 @@ QWidget* makeRows()
     quillox::Items statuses;
     for (const auto& line : {companionStatusLine(true, {}, false, 0), companionStatusLine(true, {}, true, 0),
                              companionStatusLine(true, {}, true, 1), companionStatusLine(true, {}, true, 3),
+                             companionStatusLine(true, {}, true, 1,
+                                                 "iCloud relay unavailable: sign in with the same Apple Account on "
+                                                 "both devices"),
                              companionStatusLine(true,
                                                  "Nearby discovery is unavailable: the Avahi daemon is not "
                                                  "running",
