@@ -51,6 +51,10 @@ TEST(AboutOnDesktop, ANewUserIsToldWhatDovanIsAndHearsNothingNewOfThisRelease)
 
     const QString sheet = sheetWindow();
     ASSERT_FALSE(sheet.isEmpty()) << "the tour is shown";
+    // A click on the dimmed window behind must not bury the tour, or nothing could be reached any more.
+    const QRect settings = settledWindow("Start");
+    click(settings.bottomLeft() + QPoint(40, -80));
+    EXPECT_TRUE(eventually([&] { return xdotool({"getactivewindow"}).trimmed() == sheet.trimmed(); }));
 
     // Next three times, Escape is Back, then Next and Done.
     pressKeys(sheet, {"Return", "Return", "Return", "Escape", "Return"});

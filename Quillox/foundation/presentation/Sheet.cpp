@@ -128,10 +128,22 @@ bool Sheet::eventFilter(QObject* watched, QEvent* event)
         QMetaObject::invokeMethod(this, &Sheet::appearIfPossible, Qt::QueuedConnection);
     else if (isOwner && m_scrim && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         place();
+    // A click on the dimmed window, or its activation, may let the window manager raise it over the sheet, which then
+    // could not be reached any more. The sheet comes back to the front.
+    else if (isOwner && m_scrim && event->type() == QEvent::WindowActivate)
+        QMetaObject::invokeMethod(this, &Sheet::comeForward, Qt::QueuedConnection);
     // Queued, because a window also hides while it is being deleted, when nothing may be called back any more.
     else if (isOwner && event->type() == QEvent::Hide && !event->spontaneous())
         QMetaObject::invokeMethod(this, &Sheet::dismiss, Qt::QueuedConnection);
     return false;
+}
+
+void Sheet::comeForward()
+{
+    if (m_isDismissed || !isVisible())
+        return;
+    raise();
+    activateWindow();
 }
 
 void Sheet::paintEvent(QPaintEvent*)

@@ -45,6 +45,7 @@ private:
     Sheet(QWidget* host, QWidget* content, SheetOptions options);
     void appearIfPossible();
     void place();
+    void comeForward();
 
     QWidget* m_content;
     SheetOptions m_options;
