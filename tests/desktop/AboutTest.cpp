@@ -94,7 +94,8 @@ TEST(AboutOnDesktop, EachButtonOpensOneWindowAndIsCountedByTheService)
         {button(0, 1), "Follow Us", "active_action_follow_us"},
         {button(1, 1), "Dovan Credits", "active_action_credits"},
     };
-    for (const auto& [position, title, action] : actions) {
+    for (const auto& [position, windowTitle, action] : actions) {
+        const QString title = windowTitle;
         click(position);
         ASSERT_TRUE(settledWindow(title).isValid()) << title.toStdString();
         const auto window = xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"});
