@@ -1,5 +1,7 @@
 #include "Dovan/companion/CompanionPeerName.h"
 
+#include <QList>
+
 namespace dovan {
 namespace {
 

@@ -1,6 +1,7 @@
 // Announces a service on the local network through the Avahi daemon, for as long as it lives.
 #pragma once
 
+#include <QCoroTask>
 #include <QMap>
 #include <QObject>
 

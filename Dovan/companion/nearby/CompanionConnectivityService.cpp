@@ -222,18 +222,22 @@ void CompanionConnectivityService::peersChanged()
     QMetaObject::invokeMethod(
         this,
         [self = QPointer(this)] {
-            if (!self)
-                return;
-            const qint64 count = self->connectedPeerCount();
-            if (count > 0 && self->m_isStarted && !self->m_heartbeat.isActive())
-                self->m_heartbeat =
-                    self->m_services.clock.every(heartbeatInterval, [s = self.data()] { s->heartbeat(); });
-            else if (count == 0)
-                self->m_heartbeat.cancel();
-            emit self->connectedPeerCountChanged(count);
-            self->scheduleFanOut();
+            if (self)
+                self->followPeerCount();
         },
         Qt::QueuedConnection);
+}
+
+void CompanionConnectivityService::followPeerCount()
+{
+    const qint64 count = connectedPeerCount();
+    if (count == 0) {
+        m_heartbeat.cancel();
+    } else if (m_isStarted && !m_heartbeat.isActive()) {
+        m_heartbeat = m_services.clock.every(heartbeatInterval, [this] { heartbeat(); });
+    }
+    emit connectedPeerCountChanged(count);
+    scheduleFanOut();
 }
 
 QCoro::Task<> CompanionConnectivityService::greet(Connection connection)

@@ -68,6 +68,7 @@ private:
     void acceptPeer(platform::NearbyConnection* connection);
     void peerLeft(platform::NearbyConnection* connection);
     void peersChanged();
+    void followPeerCount();
     QCoro::Task<> greet(Connection connection);
     QCoro::Task<> receive(Connection connection, QByteArray data);
     QCoro::Task<> handleCommandRequest(Connection connection, CompanionCommandRequestPayload request);
