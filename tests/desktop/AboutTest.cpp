@@ -8,19 +8,6 @@ using namespace test;
 
 namespace {
 
-/// A window once its entrance has ended.
-QRect settledWindow(const QString& title)
-{
-    QRect previous;
-    QRect geometry;
-    const bool isSettled = eventually([&] {
-        previous = std::exchange(geometry, windowGeometry("^" + title + "$"));
-        QTest::qWait(100);
-        return geometry.isValid() && geometry == previous;
-    });
-    return isSettled ? geometry : QRect();
-}
-
 /// The sheet of the settings window, a window of its own that is known by its size.
 QString sheetWindow()
 {

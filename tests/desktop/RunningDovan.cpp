@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -96,6 +97,18 @@ QList<QRect> windowGeometries(const QString& titlePattern)
 QRect windowGeometry(const QString& titlePattern)
 {
     return windowGeometries(titlePattern).value(0);
+}
+
+QRect settledWindow(const QString& title)
+{
+    QRect previous;
+    QRect geometry;
+    const bool isSettled = eventually([&] {
+        previous = std::exchange(geometry, windowGeometry("^" + title + "$"));
+        QTest::qWait(100);
+        return geometry.isValid() && geometry == previous;
+    });
+    return isSettled ? geometry : QRect();
 }
 
 QRect trayIconGeometry()

@@ -7,30 +7,17 @@ using namespace test;
 
 namespace {
 
-/// The settings window, which is titled after its pane, once its entrance and resizing have ended.
-QRect settingsWindow(const QString& pane)
-{
-    QRect previous;
-    QRect geometry;
-    const bool isSettled = eventually([&] {
-        previous = std::exchange(geometry, windowGeometry("^" + pane + "$"));
-        QTest::qWait(100);
-        return geometry.isValid() && geometry == previous;
-    });
-    return isSettled ? geometry : QRect();
-}
-
 TEST(SettingsWindowOnDesktop, OneWindowFollowsItsPaneDownwardsAndIsBuiltAfreshOnceClosed)
 {
     startServices({"logind", "window-manager"});
     const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
 
     ASSERT_EQ(dovan({"open-pane", "start"}).exitCode, 0);
-    const QRect start = settingsWindow("Start");
+    const QRect start = settledWindow("Start");
     ASSERT_TRUE(start.isValid());
 
     dovan({"open-pane", "deep"});
-    const QRect deep = settingsWindow("Deep");
+    const QRect deep = settledWindow("Deep");
     EXPECT_EQ(windowGeometries("^(Start|Deep)$").size(), 1);
     EXPECT_NE(deep.height(), start.height());
     EXPECT_EQ(deep.top(), start.top()) << "the top edge stays";
@@ -40,7 +27,7 @@ TEST(SettingsWindowOnDesktop, OneWindowFollowsItsPaneDownwardsAndIsBuiltAfreshOn
     xdotool({"windowactivate", "--sync", window, "key", "--clearmodifiers", "alt+F4"});
     ASSERT_TRUE(eventually([] { return windowGeometries("^Deep$").isEmpty(); }));
     dovan({"open-pane", "awake"});
-    EXPECT_TRUE(settingsWindow("Awake").isValid());
+    EXPECT_TRUE(settledWindow("Awake").isValid());
     EXPECT_TRUE(program.isRunning());
 }
 
