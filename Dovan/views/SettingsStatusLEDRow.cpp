@@ -11,7 +11,10 @@ SettingsStatusLEDRow::SettingsStatusLEDRow(const QString& text, const Color& col
     : m_text(new Text({}, TextStyle::callout, Color::secondary))
 {
     m_dot->setFixedSize(settingsTokens.statusIndicatorSize, settingsTokens.statusIndicatorSize);
-    Row{settingsTokens.family.spacing.small, {decorative(m_dot), decorative(m_text)}}.attachTo(this);
+    // A text that wraps keeps its dot beside its first line.
+    Row{settingsTokens.family.spacing.small, {decorative(m_dot), decorative(m_text)}}
+        .aligned(Align::firstBaseline)
+        .attachTo(this);
     setStatus(text, color);
 }
 

@@ -208,6 +208,15 @@ TEST_F(CloudRelayOnDesktop, StaysResponsiveWhileTheServerHangsAndRecoversAfterwa
         << qPrintable(running.log());
     ::kill(pid_t(server), SIGCONT);
     EXPECT_EQ(command("enableDovan"), "Dovan enabled") << qPrintable(lastErrors);
+
+    // Signed out while running: the relay says so and leaves the server alone.
+    EXPECT_EQ(test::dovan({"cloud", "sign-out"}).exitCode, 0);
+    ASSERT_TRUE(eventually([&] {
+        return running.log().contains(
+            "Relay status: iCloud relay unavailable: sign in with the same Apple Account on both devices");
+    }));
+    const QByteArray requests = readFile(requestsLog());
+    EXPECT_FALSE(eventually([&] { return readFile(requestsLog()) != requests; }, 20s));
 }
 
 } // namespace
