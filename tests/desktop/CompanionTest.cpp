@@ -133,6 +133,19 @@ TEST_F(CompanionOnDesktop, AClientFindsDovanPairsThroughTheAlertDrivesItAndIsTru
     EXPECT_EQ(phone.payload("command", {"enableDovan"})["message"], "Dovan enabled");
 }
 
+TEST_F(CompanionOnDesktop, DovanIsAnnouncedOnceAvahiComesAndAgainWhenItComesBack)
+{
+    stopServices({"avahi"});
+    RunningDovan program(companionsOn);
+    EXPECT_TRUE(eventually([&] { return program.log().contains("the Avahi daemon is not running"); }));
+    const auto isFound = [] { return run(programPath("dovan-companion"), {"discover"}).output.contains("deviceID="); };
+    for (int round = 0; round < 2; ++round) {
+        startServices({"avahi"});
+        EXPECT_TRUE(eventually(isFound)) << "round " << round;
+        stopServices({"avahi"});
+    }
+}
+
 TEST_F(CompanionOnDesktop, AnotherKeyWithTheSameNameAndTokenIsAStranger)
 {
     RunningDovan program(companionsOn);
