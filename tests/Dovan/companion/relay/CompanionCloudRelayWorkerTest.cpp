@@ -60,6 +60,25 @@ TEST(RelayWorker, WritesOnlyTheLatestOfPublishesThatQueueBehindOneThatIsSaving)
     EXPECT_EQ(test.storedSnapshot(), "s1.3");
 }
 
+TEST(RelayWorker, StartsAPublishOnlyOnceTheOneBeforeHasSaved)
+{
+    Worker test;
+    test.cloud.latency = 1s;
+    QStringList timeline;
+    test.cloud.beforeRequest = [&](const QString& request) {
+        timeline << request.section(' ', 0, 0) + " " + QString::number(test.clock.uptime().count() % 10'000);
+    };
+    auto first = test.publish(1, 1);
+    test.clock.advance(1500ms);
+    auto second = test.publish(1, 2);
+    for (int step = 0; step < 20; ++step) {
+        test.clock.advance(250ms);
+        settle();
+    }
+    EXPECT_TRUE(first.isReady() && second.isReady());
+    EXPECT_EQ(timeline, (QStringList{"fetch 1000", "save 2000", "fetch 3000", "save 4000"}));
+}
+
 TEST(RelayWorker, NumbersRevisionsPastBothTheRecordAndItsOwnCountEvenWhenTheSaveFails)
 {
     Worker test;
