@@ -123,7 +123,7 @@ void CompanionCloudRelayService::handleRelayError(const CloudError& error, quint
 
 void CompanionCloudRelayService::handleAccountChange()
 {
-    // A challenge that was issued to the account before stays with it.
+    // A challenge handed out under the old account must not serve the new one.
     m_services.deepUnlock.resetChallenge();
     if (m_isEnabled)
         setEnabled(true, m_lifecycleGeneration);
