@@ -5,6 +5,7 @@
 #include "Quillox/foundation/design/QuilloxDesignTokens.h"
 #include "Quillox/foundation/presentation/Screens.h"
 
+#include <QApplication>
 #include <QEvent>
 
 namespace quillox {
@@ -13,6 +14,18 @@ namespace {
 constexpr Color scrimColor{0x38101018, 0x6b000000};
 /// A sheet that is taller than its window hangs from it, and leaves the title bar free.
 constexpr int leastDistanceFromTop = 12;
+
+/// Whether the keys go to the sheet or to one that hangs from it.
+bool holdsFocus(const Sheet* sheet)
+{
+    for (const QWidget* window = QApplication::activeWindow(); window;) {
+        if (window == sheet)
+            return true;
+        const QWidget* parent = window->parentWidget();
+        window = parent ? parent->window() : nullptr;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -65,12 +78,17 @@ void Sheet::dismiss()
 {
     if (std::exchange(m_isDismissed, true))
         return;
+    // When a sheet over this one goes first, the keys are still on their way back to this one as it goes too, and
+    // the window system would hand them to a window of its own choosing. The owner takes them back instead.
+    const bool handsFocusBack = holdsFocus(this);
     if (Sheet* inner = attachedTo(this))
         inner->dismiss();
     const bool hasAppeared = m_scrim;
     delete m_scrim;
     QDialog::done(Rejected);
     deleteLater();
+    if (QWidget* owner = parentWidget()->window(); handsFocusBack && owner->isVisible())
+        owner->activateWindow();
     if (hasAppeared && m_options.onDismiss)
         m_options.onDismiss();
 }

@@ -40,6 +40,8 @@ public:
     }
     const DovanArcadeSession& session() const { return player()->session(); }
 
+    bool isActive() const { return m_window->isActiveWindow(); }
+
     bool isPlaying() const
     {
         return player() && player()->isVisible() && !session().isLoading() && !session().isPaused()
@@ -114,6 +116,33 @@ TEST(ArcadeOnDesktop, PlaysByKeyboardAndControllerAndComesBackToTheSameFrame)
     EXPECT_TRUE(test::eventually([&] { return saved().frames > framesWhenLeft; }));
     EXPECT_LT(saved().frames - framesWhenLeft, 30) << "the game goes on from the frame it was left at";
     EXPECT_EQ(saved().score, scoreWhenLeft);
+}
+
+TEST(ArcadeOnDesktop, ARestartConfirmedInThePauseMenuHandsTheKeysBackToTheGame)
+{
+    const test::TestArcade arcade;
+    // The window that the arcade was opened from, which the window system would rather give the keys to.
+    QWidget settings;
+    settings.setWindowTitle("Settings");
+    settings.resize(300, 200);
+    settings.show();
+    settings.activateWindow();
+    ASSERT_TRUE(test::eventually([&] { return settings.isActiveWindow(); }));
+    const ArcadeWindow window(arcade);
+    ASSERT_TRUE(test::eventually([&] { return window.isActive(); }));
+    xdotool({"key", "Return"});
+    ASSERT_TRUE(test::eventually([&] { return window.isPlaying(); }));
+
+    xdotool({"key", "Escape"});
+    ASSERT_TRUE(test::eventually([&] { return window.session().isPaused() && !window.isActive(); }));
+    window.press("arcade.restart");
+    ASSERT_TRUE(test::eventually([] {
+        const QWidget* active = QApplication::activeWindow();
+        return active && active->windowTitle() == "Restart this game?";
+    }));
+    window.press("arcade.confirmRestart");
+    EXPECT_TRUE(test::eventually([&] { return window.isPlaying(); }));
+    EXPECT_FALSE(settings.isActiveWindow());
 }
 
 } // namespace
