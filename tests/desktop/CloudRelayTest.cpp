@@ -139,6 +139,35 @@ TEST_F(CloudRelayOnDesktop, RunsACommandAtMostOnceAcrossAKillBetweenClaimAndResu
     EXPECT_TRUE(running->log().endsWith("Relay status: iCloud relay is ready\n") || status()["available"].toBool());
 }
 
+TEST_F(CloudRelayOnDesktop, ANewerCommandLeftWhileOneRunsRunsOnceAndTheOlderOneIsNotRunAgain)
+{
+    RunningDovan running;
+    ASSERT_TRUE(eventually([&] { return status()["available"].toBool(); }));
+    const auto start = [&](QProcess& companion, const QString& name) {
+        companion.start(programPath("dovan-companion"),
+                        QStringList{"relay", "command", name, "--wait", "30"} + relayOptions());
+        companion.write(secrets());
+        companion.closeWriteChannel();
+    };
+    const int puts = countLines(requestsLog(), mailboxPut());
+    QProcess older;
+    start(older, "enableDovan");
+    // Held still once it has taken the command, so that the newer one is saved before the older one's result.
+    ASSERT_TRUE(eventually([&] { return countLines(requestsLog(), mailboxPut()) >= puts + 2; }, 30s));
+    ::kill(pid_t(running.processID()), SIGSTOP);
+    QProcess newer;
+    start(newer, "disableDovan");
+    const bool isNewerSaved = eventually([&] { return countLines(requestsLog(), mailboxPut()) >= puts + 3; });
+    ::kill(pid_t(running.processID()), SIGCONT);
+    ASSERT_TRUE(isNewerSaved);
+
+    ASSERT_TRUE(eventually([&] { return newer.state() == QProcess::NotRunning; }, 40s));
+    EXPECT_TRUE(newer.readAllStandardOutput().contains("Dovan disabled"));
+    ASSERT_TRUE(eventually([&] { return older.state() == QProcess::NotRunning; }, 40s));
+    EXPECT_NE(older.exitCode(), 0) << "the older command's result replaced the newer command";
+    EXPECT_FALSE(eventually([] { return dovanState("active") == "true"; }, 20s));
+}
+
 TEST_F(CloudRelayOnDesktop, KeepsNothingInTheClearAndIgnoresRecordsEditedOrSwappedOnTheServer)
 {
     {
