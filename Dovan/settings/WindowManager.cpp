@@ -5,6 +5,7 @@
 #include "Dovan/views/WindowAnchor.h"
 #include "Quillox/foundation/Views.h"
 #include "Quillox/foundation/presentation/AppWindowPresenter.h"
+#include "Quillox/foundation/presentation/Sheet.h"
 #include "Quillox/settings/window/AppSettingsPaneToolbarController.h"
 
 using namespace quillox;
@@ -48,6 +49,7 @@ public:
                      services.engine.awake.isActive(), this)
         , m_navigation(pane)
         , m_environment{services, m_appState, m_navigation}
+        , m_resizer(resizer)
         , m_toolbar(WindowManager::settingsToolbarIdentifier, paneDescriptors(), rawValue(pane),
                     [this](const QString& paneID) {
                         if (const auto selected = settingsPaneFromRawValue(paneID))
@@ -63,8 +65,9 @@ public:
         auto* view = new SettingsView(m_environment);
         const auto both = Qt::Horizontal | Qt::Vertical;
         Column{0, {m_toolbar.toolbar(), new Divider, expanding(view, both)}}.expanding(both).attachTo(this);
-        QObject::connect(view, &SettingsView::contentHeightChanged, this, [this, view, &resizer](qreal height) {
-            resizer.resize(height + (this->height() - view->height()));
+        QObject::connect(view, &SettingsView::contentHeightChanged, this, [this, view](qreal height) {
+            m_contentHeight = height + (this->height() - view->height());
+            fitHeight();
         });
         QObject::connect(&m_navigation, &SettingsNavigationState::changed, this, [this] { showSelection(); });
         showSelection();
@@ -72,7 +75,37 @@ public:
 
     SettingsNavigationState& navigation() { return m_navigation; }
 
+protected:
+    bool event(QEvent* event) override
+    {
+        // A sheet blocks the window while it is shown.
+        if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
+            if (Sheet* sheet = Sheet::attachedTo(this); sheet && event->type() == QEvent::WindowBlocked)
+                sheet->installEventFilter(this);
+            QMetaObject::invokeMethod(
+                this, [this] { fitHeight(); }, Qt::QueuedConnection);
+        }
+        return QWidget::event(event);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && watched == Sheet::attachedTo(this))
+            fitHeight();
+        return QWidget::eventFilter(watched, event);
+    }
+
 private:
+    /// As tall as the pane wants, and while a sheet is shown, tall enough to hold it too.
+    void fitHeight()
+    {
+        qreal height = m_contentHeight;
+        if (const Sheet* sheet = Sheet::attachedTo(this); sheet && sheet->isVisible())
+            height = std::max(height, qreal(sheet->fittingWindowHeight()));
+        if (height > 0)
+            m_resizer.resize(height);
+    }
+
     void showSelection()
     {
         m_toolbar.select(rawValue(m_navigation.selectedPane()));
@@ -82,6 +115,8 @@ private:
     AppState m_appState;
     SettingsNavigationState m_navigation;
     SettingsEnvironment m_environment;
+    AppSettingsWindowResizer& m_resizer;
+    qreal m_contentHeight = 0;
     AppSettingsPaneToolbarController m_toolbar;
 };
 

@@ -99,6 +99,11 @@ QRect windowGeometry(const QString& titlePattern)
     return windowGeometries(titlePattern).value(0);
 }
 
+QRect activeWindowGeometry()
+{
+    return geometryOf(xdotool({"getactivewindow"}));
+}
+
 QRect settledWindow(const QString& title)
 {
     QRect previous;

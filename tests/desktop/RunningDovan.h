@@ -34,6 +34,8 @@ QString xdotool(const QStringList& arguments);
 QList<QRect> windowGeometries(const QString& titlePattern);
 /// The first of them; empty when there is none.
 QRect windowGeometry(const QString& titlePattern);
+/// Where the window that has the keyboard is.
+QRect activeWindowGeometry();
 /// The window titled exactly so, once its entrance and any resizing have ended; empty when it never settles.
 QRect settledWindow(const QString& title);
 /// Waits for the icon to be in the tray.

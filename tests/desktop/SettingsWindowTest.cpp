@@ -31,4 +31,30 @@ TEST(SettingsWindowOnDesktop, OneWindowFollowsItsPaneDownwardsAndIsBuiltAfreshOn
     EXPECT_TRUE(program.isRunning());
 }
 
+TEST(SettingsWindowOnDesktop, GrowsToHoldASheetTallerThanItsPaneAndShrinksBackOnceItHasGone)
+{
+    startServices({"logind", "window-manager"});
+    // The notes of this release are new, so the window opens with them in a sheet.
+    const RunningDovan program;
+
+    ASSERT_EQ(dovan({"open-pane", "deep"}).exitCode, 0);
+    const QRect withSheet = settledWindow("Deep");
+    ASSERT_TRUE(withSheet.isValid());
+    QRect sheet;
+    ASSERT_TRUE(eventually([&] { return (sheet = activeWindowGeometry()) != withSheet && sheet.isValid(); }));
+    // The sheet's frame holds its shadow, which may lie a little beyond the window.
+    EXPECT_TRUE(withSheet.adjusted(-40, -40, 40, 40).contains(sheet))
+        << "the window reaches from " << withSheet.top() << " to " << withSheet.bottom() << ", the sheet from "
+        << sheet.top() << " to " << sheet.bottom();
+
+    xdotool({"key", "--clearmodifiers", "Escape"});
+    QRect alone;
+    ASSERT_TRUE(eventually([&] {
+        alone = settledWindow("Deep");
+        return alone.isValid() && alone.height() < withSheet.height();
+    }));
+    EXPECT_EQ(alone.top(), withSheet.top());
+    EXPECT_TRUE(program.isRunning());
+}
+
 } // namespace

@@ -74,6 +74,11 @@ Sheet* Sheet::attachedTo(const QWidget* host)
     return nullptr;
 }
 
+int Sheet::fittingWindowHeight() const
+{
+    return height() - 2 * m_shape.margin() + 2 * leastDistanceFromTop;
+}
+
 void Sheet::dismiss()
 {
     if (std::exchange(m_isDismissed, true))

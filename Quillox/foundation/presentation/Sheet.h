@@ -29,6 +29,8 @@ public:
     static Sheet* attachedTo(const QWidget* host);
 
     QWidget* content() const { return m_content; }
+    /// How tall its window has to be for the sheet to lie within it.
+    int fittingWindowHeight() const;
     void dismiss();
     void setAllowsInteractiveDismissal(bool allows) { m_options.allowsInteractiveDismissal = allows; }
 
