@@ -132,7 +132,6 @@ void AppDelegate::applicationDidFinishLaunching()
     m_engine.deepAwake.start();
     m_deepUnlock.start();
     m_engine.actions.setExecutor(&m_executor);
-    m_companionBridge.startIfEnabled();
     serveOutsideRequests();
     seedControlState();
 
@@ -153,6 +152,8 @@ void AppDelegate::applicationDidFinishLaunching()
     if (m_defaults.boolean(keys::launchActivate))
         m_engine.actions.execute({DeepLinkAction::activate}, ActionSource::launchPreference);
     m_engine.charger.startMonitoring();
+    // Last, so that the first status a companion sees finds everything above in place.
+    m_companionBridge.startIfEnabled();
 }
 
 void AppDelegate::openURLs(const QList<QUrl>& urls)
@@ -244,8 +245,8 @@ void AppDelegate::stopServices()
     m_popoverController.close();
     m_windowManager.reset();
     m_shortcutBinder.reset();
-    m_resourcePressure.stop();
     m_companionBridge.stop();
+    m_resourcePressure.stop();
 }
 
 } // namespace dovan
