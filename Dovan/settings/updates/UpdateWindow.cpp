@@ -125,6 +125,9 @@ void UpdateWindow::fitToContent()
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     const QSize size = fittingSize(this, windowWidth);
     setFixedSize(size);
+    // An entrance under way would bring the window back to the size that it began with.
+    if (const auto target = AppWindowPresenter::entranceTargetFrame(this))
+        AppWindowPresenter::retargetEntrance(this, QRect(target->topLeft(), size));
 }
 
 } // namespace dovan

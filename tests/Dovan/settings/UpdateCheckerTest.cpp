@@ -1,6 +1,9 @@
 #include "Dovan/settings/updates/UpdateChecker.h"
+#include "Dovan/settings/updates/UpdateWindow.h"
 
 #include "Platform/events/Completion.h"
+#include "Quillox/foundation/Views.h"
+#include "Quillox/foundation/presentation/AppWindowPresenter.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/Waiting.h"
 
@@ -104,3 +107,21 @@ TEST_F(UpdateSchedule, ARequestTakesOverTheScheduledCheckUnderWay)
 }
 
 } // namespace
+
+/// The answer comes while the window is still making its entrance, which began at the size of the wait.
+TEST_F(UpdateSchedule, TheOpenWindowGrowsToShowTheUpdateThatItWaitedFor)
+{
+    feed.delay.emplace();
+    feed.response.body = R"({"version": "3", "url": "https://dovan.example", "notes": "Faster start."})";
+    UpdateChecker checker(info, preferences, clock, feed);
+    dovan::UpdateWindow window(checker);
+    checker.check();
+    quillox::AppWindowPresenter::present(&window, std::nullopt, {.duration = 200ms});
+    const int waitingHeight = window.height();
+
+    feed.delay->finish(true);
+    ASSERT_TRUE(test::eventually([&] { return !quillox::AppWindowPresenter::entranceTargetFrame(&window); }));
+    EXPECT_GT(window.height(), waitingHeight);
+    for (const auto* button : window.findChildren<quillox::Button*>())
+        EXPECT_TRUE(window.rect().contains(button->geometry())) << button->text().toStdString();
+}
