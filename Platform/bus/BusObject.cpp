@@ -32,6 +32,13 @@ QVariantMap propertiesIn(const QDBusMessage& reply)
 QCoro::Task<QDBusMessage> answerTo(QDBusPendingCall call)
 {
     const Completion<bool> finished;
+    // A call on a bus that is not connected has finished before it began, and no watcher would ever report it.
+    if (call.isFinished()) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [finished] { finished.finish(true); }, Qt::QueuedConnection);
+        co_await finished;
+        co_return call.reply();
+    }
     auto* watcher = new QDBusPendingCallWatcher(call);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [finished] { finished.finish(true); });
     co_await finished;
