@@ -18,8 +18,8 @@ Completion<Result> runInBackground(QThreadPool& pool, Work work)
         auto finish = [completion, result = std::make_shared<Result>((*work)())] {
             completion.finish(std::move(*result));
         };
-        if (qApp)
-            QMetaObject::invokeMethod(qApp, std::move(finish), Qt::QueuedConnection);
+        if (auto* application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(application, std::move(finish), Qt::QueuedConnection);
     });
     return completion;
 }

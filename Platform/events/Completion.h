@@ -19,9 +19,10 @@ public:
         if (m_state->result)
             return;
         m_state->result = std::move(result);
-        if (const auto waiting = m_state->waiting; waiting && qApp)
+        auto* application = QCoreApplication::instance();
+        if (const auto waiting = m_state->waiting; waiting && application)
             QMetaObject::invokeMethod(
-                qApp, [waiting] { waiting.resume(); }, Qt::QueuedConnection);
+                application, [waiting] { waiting.resume(); }, Qt::QueuedConnection);
     }
 
     bool await_ready() const { return m_state->result.has_value(); }

@@ -12,7 +12,7 @@ SerialExecutor::SerialExecutor(QObject* parent)
     , m_thread([this] { work(); })
 {
     connect(&m_signalNotifier, &QSocketNotifier::activated, this, &SerialExecutor::resumeWaiters);
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &SerialExecutor::waitUntilIdle);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &SerialExecutor::waitUntilIdle);
 }
 
 SerialExecutor::~SerialExecutor()

@@ -18,7 +18,7 @@ class DesktopNotifier final : public Notifier {
 public:
     DesktopNotifier()
     {
-        setParent(qApp);
+        setParent(QCoreApplication::instance());
         m_server.onSignal("ActionInvoked", this, [this](const QVariantList& arguments) {
             const auto identifier = identifierOf(arguments.value(0).toUInt());
             if (!identifier.isEmpty() && arguments.value(1).toString() == defaultAction)

@@ -15,7 +15,7 @@ class UPowerSource final : public PowerSource {
 public:
     UPowerSource()
     {
-        setParent(qApp);
+        setParent(QCoreApplication::instance());
         m_service.onPropertiesChanged(this, [this](const QVariantMap& properties) { adopt(properties); });
         // While the service is away the last reading stands, so that its restart is not taken for an unplugging.
         m_service.onOwnerChanged(this, [this](bool isPresent) {

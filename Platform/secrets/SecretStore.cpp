@@ -74,7 +74,7 @@ private:
 
 SecretStore& SecretStore::system()
 {
-    static auto* const store = new SecretServiceStore(qApp);
+    static auto* const store = new SecretServiceStore(QCoreApplication::instance());
     return *store;
 }
 

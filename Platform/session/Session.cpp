@@ -162,7 +162,7 @@ private:
 
 Session& Session::system()
 {
-    static auto* const session = new DesktopSession(qApp);
+    static auto* const session = new DesktopSession(QCoreApplication::instance());
     return *session;
 }
 

@@ -349,7 +349,8 @@ int crowd(const Options& options)
     });
     if (sendsGarbage)
         garbage.start(200);
-    QTimer::singleShot(std::chrono::seconds(options.parser.value("seconds").toInt()), qApp, &QCoreApplication::quit);
+    QTimer::singleShot(std::chrono::seconds(options.parser.value("seconds").toInt()), QCoreApplication::instance(),
+                       &QCoreApplication::quit);
     QCoreApplication::exec();
     const auto open = std::ranges::count_if(
         sockets, [](const auto& socket) { return socket->state() == QAbstractSocket::ConnectedState; });
