@@ -52,6 +52,9 @@ public:
     ~LibsecretBackend() override
     {
         g_clear_object(&m_service);
+        // The service's signal subscriptions free what they hold from the context that they were made in.
+        while (g_main_context_iteration(m_context, false)) {
+        }
         g_object_unref(m_cancellable);
         g_main_context_unref(m_context);
     }
