@@ -1,5 +1,6 @@
 #include "Platform/resources/Resources.h"
 #include "tests/support/Desktop.h"
+#include "tests/support/Waiting.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -76,5 +77,9 @@ int main(int argc, char** argv)
 
     const QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Calls that the last test left in flight answer through the event loop. They end here, while the application
+    // still exists, so that no coroutine is left waiting for an answer that can no longer come.
+    test::settle();
+    return result;
 }

@@ -1,3 +1,4 @@
+#include "Dovan/arcade/session/ArcadeExecutors.h"
 #include "Dovan/arcade/session/DovanArcadeSession.h"
 #include "tests/DovanArcadeCore/support/TestCartridge.h"
 #include "tests/support/Desktop.h"
@@ -46,6 +47,13 @@ TEST(ArcadeSoundOnDesktop, ReachesTheSpeakersUnlessMutedAndOutlivesTheServer)
     // Without the event loop, so that however slowly the server comes back, no retry is spent on it.
     ASSERT_EQ(std::system("desktop-service stop sound && desktop-service start sound"), 0);
     EXPECT_TRUE(test::eventually(isHeard));
+
+    // Closing saves in the background, and the save hands its result back before the test ends.
+    session.close();
+    auto& executors = ArcadeExecutors::shared();
+    for (auto* executor : {&executors.engine, &executors.saveStore})
+        executor->waitUntilIdle();
+    test::settle();
 }
 
 } // namespace
