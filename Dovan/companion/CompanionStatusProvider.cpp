@@ -5,6 +5,7 @@
 #include "Platform/machine/Capacity.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QSysInfo>
 
 namespace dovan {

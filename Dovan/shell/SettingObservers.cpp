@@ -4,6 +4,7 @@
 #include "Dovan/shell/ShellLog.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 
 namespace dovan {
 namespace {

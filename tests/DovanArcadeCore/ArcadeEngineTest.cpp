@@ -174,8 +174,11 @@ TEST(ArcadeSaveStore, AKillDuringASaveLeavesAWholeFile)
     for (auto delay = 1ms; delay < 25ms; ++delay) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        for (int turn = 0; writer == 0; ++turn)
-            store.save(snapshots[turn % 2], game);
+        if (writer == 0) {
+            // The child writes until it is killed.
+            for (int turn = 0;; ++turn)
+                store.save(snapshots[turn % 2], game);
+        }
         std::this_thread::sleep_for(delay);
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);

@@ -60,7 +60,7 @@ struct DovanArcadeAudio::Graph {
 
 DovanArcadeAudio::DovanArcadeAudio(platform::Clock& clock, OutputFactory makeOutput)
     : m_clock(clock)
-    , m_graph(std::make_shared<Graph>(std::move(makeOutput), m_stream))
+    , m_graph(new Graph{std::move(makeOutput), m_stream})
 {
     m_stream.setEnabled(false);
 }

@@ -22,6 +22,17 @@ struct TextStyle {
     static const TextStyle largeTitle, title, title2, title3, headline, body, callout, subheadline, footnote, caption,
         caption2;
 
+private:
+    // Defined ahead of its callers, which some compilers cannot evaluate at compile time otherwise.
+    template<typename Value>
+    constexpr TextStyle with(Value TextStyle::*field, Value value) const
+    {
+        TextStyle style = *this;
+        style.*field = value;
+        return style;
+    }
+
+public:
     constexpr TextStyle sized(qreal size) const { return with(&TextStyle::baseSize, size); }
     constexpr TextStyle weighted(QFont::Weight newWeight) const { return with(&TextStyle::weight, newWeight); }
     constexpr TextStyle medium() const { return weighted(QFont::Medium); }
@@ -32,15 +43,6 @@ struct TextStyle {
     constexpr TextStyle monospacedDigits() const { return with(&TextStyle::hasMonospacedDigits, true); }
 
     bool operator==(const TextStyle&) const = default;
-
-private:
-    template<typename Value>
-    constexpr TextStyle with(Value TextStyle::*field, Value value) const
-    {
-        TextStyle style = *this;
-        style.*field = value;
-        return style;
-    }
 };
 
 inline constexpr TextStyle TextStyle::largeTitle{26};

@@ -1,6 +1,7 @@
 #include "tests/Dovan/arcade/ArcadeFixture.h"
 #include "tests/support/Desktop.h"
 
+#include <QTimer>
 #include <SDL2/SDL.h>
 
 using namespace dovan;

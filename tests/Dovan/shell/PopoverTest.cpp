@@ -5,6 +5,7 @@
 #include "tests/Dovan/shell/TestShell.h"
 #include "tests/support/OpenedUrls.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
