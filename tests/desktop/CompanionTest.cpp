@@ -193,7 +193,7 @@ TEST_F(CompanionOnDesktop, StrangersByTheHundredCannotCrowdOutAPairedCompanion)
     RunningDovan program(companionsOn);
     const Companion phone = companion("phone");
     ASSERT_EQ(pair(phone, true).exitCode, 0);
-    const qint64 before = residentKilobytes(program.processID());
+    [[maybe_unused]] const qint64 before = residentKilobytes(program.processID());
 
     QProcess idle;
     QProcess noisy;
@@ -208,7 +208,10 @@ TEST_F(CompanionOnDesktop, StrangersByTheHundredCannotCrowdOutAPairedCompanion)
         EXPECT_EQ(dovan({"get-state"}).exitCode, 0);
         EXPECT_LT(elapsed.elapsed(), 1000);
     }
+#if !defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps what is freed aside for a while, so its figure says nothing.
     EXPECT_LT(residentKilobytes(program.processID()) - before, 64 * 1024);
+#endif
 
     idle.kill();
     noisy.kill();
