@@ -47,9 +47,16 @@ QWidget* copy()
 
 } // namespace
 
+QSize CompanionTutorialSheet::sizeHint() const
+{
+    return sheetSize;
+}
+
 CompanionTutorialSheet::CompanionTutorialSheet()
 {
-    setFixedSize(sheetSize);
+    // Narrower when its window is: a sheet stays within the window that it belongs to.
+    setFixedHeight(sheetSize.height());
+    setMaximumWidth(sheetSize.width());
     auto* done = new Button(tr("Done"), {.style = ButtonStyle::prominent}, [this] { dismissContaining(this); });
     done->setDefault(true);
     auto* card = new WebsiteQRCodeView;

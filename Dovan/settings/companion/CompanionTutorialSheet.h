@@ -10,6 +10,7 @@ class CompanionTutorialSheet : public QWidget {
 
 public:
     CompanionTutorialSheet();
+    QSize sizeHint() const override;
 };
 
 } // namespace dovan

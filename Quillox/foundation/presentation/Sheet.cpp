@@ -124,7 +124,12 @@ void Sheet::place()
 {
     const QWidget* owner = parentWidget()->window();
     const QRect available = screenShowing(owner->geometry())->availableGeometry();
-    QRect body({}, fittingSize(m_content).boundedTo(available.size()));
+    // As wide as its content wants, but no wider than its window when the content can narrow.
+    const int room = owner->width() - 2 * leastDistanceFromTop;
+    QSize wanted = fittingSize(m_content);
+    if (wanted.width() > room && m_content->minimumWidth() <= room)
+        wanted = fittingSize(m_content, room);
+    QRect body({}, wanted.boundedTo(available.size()));
     body.moveCenter(owner->geometry().center());
     body.moveTop(std::max(body.top(), owner->geometry().top() + leastDistanceFromTop));
 

@@ -120,6 +120,32 @@ TEST(Sheet, ANewerSheetReplacesTheShownOne)
     EXPECT_FALSE(Sheet::attachedTo(&window));
 }
 
+TEST(Sheet, NarrowsToLieWithinItsWindowWhenItsContentCanAndTellsHowTallTheWindowMustBe)
+{
+    QWidget window;
+    window.resize(400, 200);
+    window.show();
+    struct Wide : QWidget {
+        QSize sizeHint() const override { return {720, 300}; }
+    };
+    auto* wide = new Wide;
+    wide->setFixedHeight(300);
+    const QPointer sheet = appReplacingSheet(&window, wide);
+    ASSERT_TRUE(test::eventually([&] { return sheet && sheet->isVisible(); }));
+    test::settle();
+    EXPECT_LE(wide->width(), window.width());
+    EXPECT_GT(wide->width(), 300);
+    EXPECT_GE(sheet->fittingWindowHeight(), 300);
+
+    // Content that cannot narrow keeps its width.
+    auto* fixed = new QWidget;
+    fixed->setFixedSize(500, 100);
+    const QPointer other = appReplacingSheet(&window, fixed);
+    ASSERT_TRUE(test::eventually([&] { return other && other->isVisible(); }));
+    test::settle();
+    EXPECT_EQ(fixed->width(), 500);
+}
+
 TEST(LaunchTaskRunner, RunsEachPhaseInOrderAndOnce)
 {
     QStringList ran;
