@@ -20,10 +20,13 @@ def start_services(*names):
 
 
 def store_preferences(**values):
-    """The preferences of a user who is past the introduction and wants no window at launch, with these on top."""
+    """The preferences of a user who is past the introduction and this release's notes and wants no window at launch,
+    with these on top."""
+    info = json.loads(pathlib.Path(os.environ["DOVAN_BUILD"], "share/dovan/info.json").read_text())
     path = pathlib.Path.home() / ".config/dovan/preferences.json"
     path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps({"showWindow": False, "dovan.onboarding.state": "completed", **values}))
+    path.write_text(json.dumps({"showWindow": False, "dovan.onboarding.state": "completed",
+                                "dovan.whatsNew.lastSeenRelease": f"{info['version']} ({info['build']})", **values}))
 
 
 @contextlib.contextmanager
