@@ -5,7 +5,7 @@
 #include "Dovan/about/DovanReleaseNotes.h"
 #include "Dovan/about/InfoWindow.h"
 #include "Dovan/about/RoadmapSettingsView.h"
-#include "Dovan/arcade/DovanArcadeWindowManager.h"
+#include "Dovan/arcade/library/DovanArcadeWindowManager.h"
 #include "Dovan/engine/analytics/DovanTelemetryBridge.h"
 #include "Dovan/views/DovanSettingsDesignTokens.h"
 #include "Platform/resources/BuildInfo.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Dovan/companion/CompanionOutputControls.h"
-#include "Dovan/companion/nearby/CompanionPairingPrompt.h"
+#include "Dovan/companion/CompanionPairingPrompt.h"
 #include "Dovan/protocol/CompanionPairingStore.h"
 #include "Dovan/unlock/DeepUnlockService.h"
 #include "Platform/cloud/CloudDatabase.h"

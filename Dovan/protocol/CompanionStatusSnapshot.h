@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Dovan/protocol/CompanionMessageType.h"
-#include "Dovan/protocol/coding/DeepUnlockCoding.h"
+#include "Dovan/protocol/DeepUnlockCoding.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,7 +1,7 @@
 // What the views of a settings window work on.
 #pragma once
 
-#include "Dovan/companion/CompanionBridgeBootstrapper.h"
+#include "Dovan/companion/nearby/CompanionBridgeBootstrapper.h"
 #include "Dovan/engine/DovanEngine.h"
 #include "Dovan/engine/settings/AppState.h"
 #include "Dovan/settings/SettingsNavigationState.h"

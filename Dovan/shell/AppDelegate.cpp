@@ -10,8 +10,8 @@
 #include "Dovan/views/WindowAnchor.h"
 #include "Platform/resources/Resources.h"
 #include "Platform/session/Session.h"
-#include "Quillox/foundation/typography/AppFontRegistrar.h"
-#include "Quillox/foundation/typography/Typography.h"
+#include "Quillox/foundation/design/AppFontRegistrar.h"
+#include "Quillox/foundation/design/Typography.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,15 +1,15 @@
 // The running application: makes every part, starts them in order, routes outside requests, and stops them again.
 #pragma once
 
-#include "Dovan/companion/CompanionBridgeBootstrapper.h"
+#include "Dovan/companion/nearby/CompanionBridgeBootstrapper.h"
 #include "Dovan/companion/views/CompanionPairingAlert.h"
 #include "Dovan/engine/analytics/AnalyticsClient.h"
-#include "Dovan/settings/WindowManager.h"
 #include "Dovan/settings/updates/DovanUpdaterController.h"
+#include "Dovan/settings/window/WindowManager.h"
 #include "Dovan/shell/DovanActionExecutor.h"
+#include "Dovan/shell/DovanStatusItemController.h"
 #include "Dovan/shell/popover/DovanMenuBarPopoverController.h"
 #include "Dovan/shell/pressure/DovanResourcePressureService.h"
-#include "Dovan/shell/statusitem/DovanStatusItemController.h"
 #include "Dovan/unlock/DeepUnlockService.h"
 #include "Platform/cloud/WebDavDatabase.h"
 #include "Platform/input/ShortcutBinder.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Dovan/shell/DovanActionExecutor.h"
-#include "Dovan/shell/statusitem/DovanStatusItemController.h"
+#include "Dovan/shell/DovanStatusItemController.h"
 
 namespace dovan {
 

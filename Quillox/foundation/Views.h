@@ -18,6 +18,6 @@
 #include "Quillox/foundation/design/Motion.h"
 #include "Quillox/foundation/design/QuilloxDesignTokens.h"
 #include "Quillox/foundation/design/Theme.h"
+#include "Quillox/foundation/design/Typography.h"
 #include "Quillox/foundation/layout/Layout.h"
 #include "Quillox/foundation/text/QuilloxResources.h"
-#include "Quillox/foundation/typography/Typography.h"

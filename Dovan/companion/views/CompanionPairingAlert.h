@@ -1,7 +1,7 @@
 // The window in which the user allows or denies a companion's pairing. Deny has the keyboard's focus.
 #pragma once
 
-#include "Dovan/companion/nearby/CompanionPairingPrompt.h"
+#include "Dovan/companion/CompanionPairingPrompt.h"
 #include "Platform/events/Completion.h"
 
 #include <QPointer>

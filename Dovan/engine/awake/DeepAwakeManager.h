@@ -1,7 +1,7 @@
 // Deep Control: while Dovan is active, keeps the session from looking idle by nudging the pointer.
 #pragma once
 
-#include "Dovan/engine/EngineServices.h"
+#include "Dovan/engine/awake/EngineServices.h"
 #include "Dovan/engine/settings/PreferencesManager.h"
 
 namespace dovan {

@@ -1,10 +1,10 @@
 // Keeps the machine awake as the settings say, counts down, and tells everyone who follows the state.
 #pragma once
 
-#include "Dovan/engine/EngineServices.h"
-#include "Dovan/engine/LocalNotificationManager.h"
 #include "Dovan/engine/awake/CaffeinateManager.h"
 #include "Dovan/engine/awake/Countdown.h"
+#include "Dovan/engine/awake/EngineServices.h"
+#include "Dovan/engine/awake/LocalNotificationManager.h"
 #include "Dovan/engine/settings/PreferencesManager.h"
 
 namespace dovan {

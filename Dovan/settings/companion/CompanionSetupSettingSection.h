@@ -1,7 +1,7 @@
 // The Start pane's "Companion App" row: switches the companion bridge, shows how it is doing, opens the tutorial.
 #pragma once
 
-#include "Dovan/companion/CompanionBridgeBootstrapper.h"
+#include "Dovan/companion/nearby/CompanionBridgeBootstrapper.h"
 #include "Dovan/views/DovanSettingsForm.h"
 #include "Dovan/views/SettingsStatusLEDRow.h"
 #include "Quillox/foundation/controls/Button.h"

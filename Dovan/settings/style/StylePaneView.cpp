@@ -5,7 +5,7 @@
 #include "Dovan/views/DovanSettingsDesignTokens.h"
 #include "Dovan/views/TypographyKey.h"
 #include "Quillox/foundation/Views.h"
-#include "Quillox/foundation/typography/AppTypographyPicker.h"
+#include "Quillox/foundation/controls/AppTypographyPicker.h"
 
 using namespace quillox;
 

@@ -1,4 +1,4 @@
-#include "Dovan/shell/commands/Commands.h"
+#include "Dovan/shell/entry/Commands.h"
 
 #include <QStringList>
 

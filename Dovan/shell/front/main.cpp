@@ -1,6 +1,6 @@
 // The `dovan` command. Scripts ask the two queries often and wait for them, so it answers those itself, without
 // loading Qt, and hands every other command line to the application program.
-#include "Dovan/shell/commands/Queries.h"
+#include "Dovan/shell/intents/Queries.h"
 #include "Platform/resources/Layout.h"
 
 #include <cerrno>

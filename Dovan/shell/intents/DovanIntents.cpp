@@ -1,6 +1,6 @@
 #include "Dovan/shell/intents/DovanIntents.h"
 
-#include "Dovan/shell/commands/Queries.h"
+#include "Dovan/shell/intents/Queries.h"
 
 #include <QCoreApplication>
 #include <QUrlQuery>

@@ -1,8 +1,8 @@
 // The intents as methods on the session bus and as actions of the desktop entry.
 #pragma once
 
-#include "Dovan/shell/commands/Queries.h"
 #include "Dovan/shell/intents/DovanIntents.h"
+#include "Dovan/shell/intents/Queries.h"
 #include "Platform/instance/InstanceService.h"
 
 namespace dovan {

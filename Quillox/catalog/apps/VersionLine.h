@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Quillox/catalog/model/AppInfoConfiguration.h"
-#include "Quillox/foundation/typography/TextStyle.h"
+#include "Quillox/foundation/design/TextStyle.h"
 
 class QWidget;
 

@@ -1,7 +1,7 @@
 #include "Quillox/foundation/controls/Button.h"
 
 #include "Quillox/foundation/design/Painting.h"
-#include "Quillox/foundation/typography/Typography.h"
+#include "Quillox/foundation/design/Typography.h"
 
 #include <QKeyEvent>
 #include <QTextDocument>

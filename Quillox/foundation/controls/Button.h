@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Quillox/foundation/design/Icon.h"
-#include "Quillox/foundation/typography/TextStyle.h"
+#include "Quillox/foundation/design/TextStyle.h"
 
 #include <QPushButton>
 

@@ -1,8 +1,8 @@
 #include "Quillox/foundation/controls/SegmentedPicker.h"
 
 #include "Quillox/foundation/design/Painting.h"
+#include "Quillox/foundation/design/Typography.h"
 #include "Quillox/foundation/layout/Layout.h"
-#include "Quillox/foundation/typography/Typography.h"
 
 #include <QRadioButton>
 

@@ -2,7 +2,7 @@
 
 #include "Quillox/foundation/design/Icon.h"
 #include "Quillox/foundation/design/Painting.h"
-#include "Quillox/foundation/typography/Typography.h"
+#include "Quillox/foundation/design/Typography.h"
 
 #include <QMouseEvent>
 

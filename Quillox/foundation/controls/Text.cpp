@@ -3,7 +3,7 @@
 #include "Quillox/foundation/controls/Accessibility.h"
 #include "Quillox/foundation/design/Painting.h"
 #include "Quillox/foundation/design/Theme.h"
-#include "Quillox/foundation/typography/Typography.h"
+#include "Quillox/foundation/design/Typography.h"
 
 #include <QStyle>
 #include <QTextLayout>

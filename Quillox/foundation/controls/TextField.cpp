@@ -1,6 +1,6 @@
 #include "Quillox/foundation/controls/TextField.h"
 
-#include "Quillox/foundation/typography/Typography.h"
+#include "Quillox/foundation/design/Typography.h"
 
 namespace quillox {
 

@@ -3,7 +3,7 @@
 #include "Platform/appearance/DesktopAppearance.h"
 #include "Quillox/foundation/design/Color.h"
 #include "Quillox/foundation/design/ThemeStyle.h"
-#include "Quillox/foundation/typography/Typography.h"
+#include "Quillox/foundation/design/Typography.h"
 
 #include <QApplication>
 #include <QToolTip>

@@ -3,7 +3,7 @@
 
 #include "Quillox/foundation/design/Icon.h"
 #include "Quillox/foundation/design/QuilloxDesignTokens.h"
-#include "Quillox/foundation/typography/Typography.h"
+#include "Quillox/foundation/design/Typography.h"
 
 #include <QMenu>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "Quillox/foundation/text/QuilloxResources.h"
 
 #include "Platform/resources/Resources.h"
-#include "Quillox/foundation/Log.h"
+#include "Quillox/foundation/logging/Log.h"
 #include "Quillox/foundation/text/StringTable.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "Platform/desktop/SystemSettings.h"
+#include "Quillox/foundation/design/AppTypographyFont.h"
 #include "Quillox/foundation/presentation/MacWindowOverlaySupport.h"
-#include "Quillox/foundation/typography/AppTypographyFont.h"
 
 #include <QPointer>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "Dovan/arcade/DovanArcadeWindowManager.h"
+#include "Dovan/arcade/library/DovanArcadeWindowManager.h"
 #include "Dovan/arcade/player/DovanArcadePlayerView.h"
 #include "tests/DovanArcadeCore/support/TestCartridge.h"
 #include "tests/support/Desktop.h"

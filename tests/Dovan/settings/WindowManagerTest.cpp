@@ -1,6 +1,6 @@
-#include "Dovan/settings/WindowManager.h"
+#include "Dovan/settings/window/WindowManager.h"
 
-#include "Dovan/settings/SettingsView.h"
+#include "Dovan/settings/window/SettingsView.h"
 #include "tests/support/TestDeepUnlock.h"
 #include "tests/support/Waiting.h"
 

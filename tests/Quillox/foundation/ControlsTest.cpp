@@ -1,10 +1,10 @@
 #include "Platform/preferences/PreferenceStore.h"
 #include "Quillox/foundation/controls/SegmentedPicker.h"
+#include "Quillox/foundation/design/AppFontRegistrar.h"
 #include "Quillox/foundation/design/Images.h"
+#include "Quillox/foundation/design/Typography.h"
 #include "Quillox/foundation/launch/LaunchTask.h"
 #include "Quillox/foundation/presentation/Sheet.h"
-#include "Quillox/foundation/typography/AppFontRegistrar.h"
-#include "Quillox/foundation/typography/Typography.h"
 #include "tests/support/Waiting.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,8 @@
 #include "Platform/preferences/PreferenceStore.h"
 #include "Quillox/foundation/Views.h"
+#include "Quillox/foundation/controls/AppTypographyPicker.h"
 #include "Quillox/foundation/presentation/AppWindowPresenter.h"
 #include "Quillox/foundation/presentation/NavigationStack.h"
-#include "Quillox/foundation/typography/AppTypographyPicker.h"
 #include "tests/support/Waiting.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "Quillox/foundation/presentation/NavigationStack.h"
-#include "Quillox/notices/NoticeLaunchTasks.h"
 #include "Quillox/notices/presentation/LaunchNoticesPresentation.h"
+#include "Quillox/notices/presentation/NoticeLaunchTasks.h"
 #include "Quillox/notices/presentation/WhatsNewPresentation.h"
 #include "Quillox/notices/review/AppReviewRequester.h"
 #include "Quillox/notices/whatsnew/ReleasesView.h"

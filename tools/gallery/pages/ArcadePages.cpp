@@ -1,7 +1,7 @@
-#include "Dovan/arcade/DovanArcadeWindowManager.h"
 #include "Dovan/arcade/guide/DovanArcadeControlsView.h"
 #include "Dovan/arcade/library/DovanArcadeCoverFlow.h"
 #include "Dovan/arcade/library/DovanArcadeLicensesView.h"
+#include "Dovan/arcade/library/DovanArcadeWindowManager.h"
 #include "Dovan/arcade/player/DovanArcadePauseMenu.h"
 #include "tools/gallery/Pages.h"
 

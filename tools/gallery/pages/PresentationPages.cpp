@@ -1,6 +1,7 @@
 // The toolkit's menu-bar panel, popover, sheet, navigation stack and typography picker.
 
 #include "Quillox/foundation/Views.h"
+#include "Quillox/foundation/controls/AppTypographyPicker.h"
 #include "Quillox/foundation/menubar/MenuBarPanel.h"
 #include "Quillox/foundation/menubar/MenuBarPopoverController.h"
 #include "Quillox/foundation/presentation/AppWindowPresenter.h"
@@ -8,7 +9,6 @@
 #include "Quillox/foundation/presentation/Popover.h"
 #include "Quillox/foundation/presentation/Screens.h"
 #include "Quillox/foundation/presentation/Sheet.h"
-#include "Quillox/foundation/typography/AppTypographyPicker.h"
 #include "tools/gallery/Pages.h"
 
 namespace {

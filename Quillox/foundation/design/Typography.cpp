@@ -1,8 +1,8 @@
-#include "Quillox/foundation/typography/Typography.h"
+#include "Quillox/foundation/design/Typography.h"
 
 #include "Platform/preferences/PreferenceStore.h"
+#include "Quillox/foundation/design/AppFontRegistrar.h"
 #include "Quillox/foundation/design/Theme.h"
-#include "Quillox/foundation/typography/AppFontRegistrar.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "Dovan/shell/commands/Queries.h"
+#include "Dovan/shell/intents/Queries.h"
 
 #include "Platform/instance/InstanceQuery.h"
 

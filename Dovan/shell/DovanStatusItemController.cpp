@@ -1,4 +1,4 @@
-#include "Dovan/shell/statusitem/DovanStatusItemController.h"
+#include "Dovan/shell/DovanStatusItemController.h"
 
 #include "Dovan/engine/analytics/DovanTelemetryBridge.h"
 #include "Dovan/shell/ShellLog.h"

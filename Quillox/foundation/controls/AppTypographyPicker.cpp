@@ -1,6 +1,12 @@
-#include "Quillox/foundation/typography/AppTypographyPicker.h"
+#include "Quillox/foundation/controls/AppTypographyPicker.h"
 
-#include "Quillox/foundation/Views.h"
+#include "Quillox/foundation/controls/Accessibility.h"
+#include "Quillox/foundation/controls/CardButton.h"
+#include "Quillox/foundation/controls/IconView.h"
+#include "Quillox/foundation/controls/Text.h"
+#include "Quillox/foundation/design/Painting.h"
+#include "Quillox/foundation/design/Typography.h"
+#include "Quillox/foundation/layout/Layout.h"
 
 namespace quillox {
 namespace {

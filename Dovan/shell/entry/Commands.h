@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Dovan/shell/commands/CommandLine.h"
-#include "Dovan/shell/commands/ExitStatus.h"
+#include "Dovan/shell/intents/ExitStatus.h"
 
 namespace dovan {
 

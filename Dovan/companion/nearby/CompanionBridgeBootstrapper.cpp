@@ -1,4 +1,4 @@
-#include "Dovan/companion/CompanionBridgeBootstrapper.h"
+#include "Dovan/companion/nearby/CompanionBridgeBootstrapper.h"
 
 #include "Dovan/engine/analytics/DovanTelemetryBridge.h"
 

@@ -1,6 +1,6 @@
-#include "Dovan/settings/WindowManager.h"
+#include "Dovan/settings/window/WindowManager.h"
 
-#include "Dovan/settings/SettingsView.h"
+#include "Dovan/settings/window/SettingsView.h"
 #include "Dovan/views/DovanSettingsDesignTokens.h"
 #include "Dovan/views/WindowAnchor.h"
 #include "Quillox/foundation/Views.h"

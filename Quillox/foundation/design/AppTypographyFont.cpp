@@ -1,4 +1,4 @@
-#include "Quillox/foundation/typography/AppTypographyFont.h"
+#include "Quillox/foundation/design/AppTypographyFont.h"
 
 #include "Quillox/foundation/text/QuilloxResources.h"
 

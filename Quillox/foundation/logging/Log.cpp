@@ -1,4 +1,4 @@
-#include "Quillox/foundation/Log.h"
+#include "Quillox/foundation/logging/Log.h"
 
 namespace quillox {
 

@@ -1,4 +1,4 @@
-#include "Dovan/settings/SettingsView.h"
+#include "Dovan/settings/window/SettingsView.h"
 
 #include "Dovan/about/AboutPaneView.h"
 #include "Dovan/about/CompanionFanArtwork.h"

@@ -1,6 +1,6 @@
-#include "Quillox/foundation/typography/AppFontRegistrar.h"
+#include "Quillox/foundation/design/AppFontRegistrar.h"
 
-#include "Quillox/foundation/Log.h"
+#include "Quillox/foundation/logging/Log.h"
 #include "Quillox/foundation/text/QuilloxResources.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "Dovan/engine/LocalNotificationManager.h"
+#include "Dovan/engine/awake/LocalNotificationManager.h"
 
 #include <QUuid>
 

@@ -1,4 +1,4 @@
-#include "Dovan/arcade/DovanArcadeWindowManager.h"
+#include "Dovan/arcade/library/DovanArcadeWindowManager.h"
 
 #include "Dovan/arcade/library/DovanArcadeView.h"
 #include "Dovan/views/DovanWindowCleanupDelegate.h"

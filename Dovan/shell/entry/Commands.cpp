@@ -1,8 +1,8 @@
-#include "Dovan/shell/commands/Commands.h"
+#include "Dovan/shell/entry/Commands.h"
 
 #include "Dovan/shell/AppDelegate.h"
-#include "Dovan/shell/commands/Queries.h"
 #include "Dovan/shell/intents/IntentMethods.h"
+#include "Dovan/shell/intents/Queries.h"
 #include "Platform/instance/QuitRequests.h"
 #include "Platform/instance/RunningInstance.h"
 #include "Platform/resources/BuildInfo.h"

@@ -1,8 +1,8 @@
 // Makes the font files that ship with the toolkit available to the program.
 #pragma once
 
+#include "Quillox/foundation/design/AppTypographyFont.h"
 #include "Quillox/foundation/launch/LaunchTask.h"
-#include "Quillox/foundation/typography/AppTypographyFont.h"
 
 namespace quillox {
 

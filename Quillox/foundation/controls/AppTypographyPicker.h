@@ -2,8 +2,8 @@
 #pragma once
 
 #include "Platform/preferences/PreferenceStore.h"
+#include "Quillox/foundation/design/AppTypographyFont.h"
 #include "Quillox/foundation/design/QuilloxDesignTokens.h"
-#include "Quillox/foundation/typography/AppTypographyFont.h"
 
 #include <QWidget>
 

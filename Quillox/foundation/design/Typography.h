@@ -1,8 +1,8 @@
 // The font family that the user chose, and the fonts that follow from it.
 #pragma once
 
-#include "Quillox/foundation/typography/AppTypographyFont.h"
-#include "Quillox/foundation/typography/TextStyle.h"
+#include "Quillox/foundation/design/AppTypographyFont.h"
+#include "Quillox/foundation/design/TextStyle.h"
 
 #include <QObject>
 

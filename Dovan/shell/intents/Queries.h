@@ -1,7 +1,7 @@
 // The two queries, answered by the running Dovan. They start nothing, and need no Qt, so scripts get them quickly.
 #pragma once
 
-#include "Dovan/shell/commands/ExitStatus.h"
+#include "Dovan/shell/intents/ExitStatus.h"
 
 namespace dovan {
 
