@@ -43,6 +43,18 @@ TEST_F(LoginItem, WritesAValidEntryWhateverThePathAndRemovesIt)
     EXPECT_FALSE(QFile::exists(entry));
 }
 
+TEST_F(LoginItem, ASessionStartsTheVeryProgramThatTheEntryNames)
+{
+    // GLib looks for the program before it expands "%%", so it finds none whose path holds a percent sign.
+    const QString started = folder.filePath(R"(my "own" $HOME\new/app)");
+    writeProgram(started, R"(touch "$0.started")");
+    platform::LoginItem("org.example.App", "App", started).setRegistered(true);
+    // As a session starts the entries of this folder.
+    const auto launch = test::run("gio", {"launch", entry});
+    ASSERT_EQ(launch.exitCode, 0) << launch.errors.toStdString();
+    EXPECT_TRUE(test::eventually([&] { return QFile::exists(started + ".started"); }));
+}
+
 TEST_F(LoginItem, AnEntryThatWouldStartNothingDoesNotCount)
 {
     for (const char* line : {"Hidden=true\n", "X-GNOME-Autostart-enabled = false\n"}) {

@@ -40,6 +40,21 @@ TEST(PopoverOnDesktop, OpensBesideTheIconWhereverThePanelIs)
     }
 }
 
+TEST(PopoverOnDesktop, WithTheLeftButtonChosenTheRightOneOpensIt)
+{
+    startServices({"tray"});
+    const RunningDovan program({{"behavior", true}});
+    const auto icon = trayIconGeometry().center();
+    click(icon);
+    EXPECT_TRUE(eventually([] { return dovanState("active") == "true"; }));
+    EXPECT_FALSE(popoverGeometry().isValid());
+
+    constexpr int rightButton = 3;
+    click(icon, rightButton);
+    EXPECT_TRUE(becomesOpen(true));
+    EXPECT_EQ(dovanState("active"), "true");
+}
+
 TEST(PopoverOnDesktop, WorksByKeyboardAndClosesByEscapeAnOutsideClickOrTheIcon)
 {
     startServices({"tray"});
