@@ -7,8 +7,11 @@
 #include "Dovan/settings/style/CustomIconSetupSheet.h"
 #include "Dovan/settings/updates/UpdateChecker.h"
 #include "Dovan/settings/updates/UpdateWindow.h"
+#include "Dovan/views/AccessibilitySetupAssistant.h"
 #include "Dovan/views/StatusIconExplainerRow.h"
+#include "Platform/resources/Resources.h"
 #include "Quillox/foundation/Views.h"
+#include "Quillox/settings/permission/MacPermissionSetupOverlay.h"
 #include "tools/gallery/Pages.h"
 
 namespace {
@@ -94,6 +97,17 @@ QWidget* makeCustomHours()
     return owning(onCard(new CustomHoursEditor(sample->appState)), sample);
 }
 
+/// The helper that Deep Control and Deep Unlock would show beside the desktop's accessibility settings.
+QWidget* makeAccessibilityHelper()
+{
+    auto* sample = new Sample;
+    const MacPermissionSetupHostApplication host{QUrl::fromLocalFile(QCoreApplication::applicationFilePath()), "Dovan",
+                                                 QIcon(platform::resourcePath("dovan.svg"))};
+    auto* panel = new MacPermissionSetupOverlayContentView(
+        host, makeAccessibilitySetupAssistantConfiguration(sample->defaults), [] {});
+    return owning(Column{0, {panel}}.padding(tokens.spacing.extraLarge).toWidget(), sample);
+}
+
 using Kind = UpdateCheckResult::Kind;
 
 // clang-format off
@@ -104,6 +118,7 @@ const gallery::Pages pages{"settings", {
     {"info-closed-lid", [] { return onCard(new SleepSettingInfoPopover(SleepSettingInfoPopover::Topic::closedLid)); }},
     {"custom-hours", makeCustomHours},
     {"deep-dials", makeDials},
+    {"accessibility-helper", makeAccessibilityHelper},
     {"explainer-row", [] { return makeExplainerRow(false); }},
     {"update-checking", [] { return makeUpdateWindow(std::nullopt); }},
     {"update-current", [] { return makeUpdateWindow(UpdateCheckResult{Kind::upToDate}); }},
