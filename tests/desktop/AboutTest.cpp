@@ -32,7 +32,6 @@ void pressKeys(const QString& window, const QStringList& keys)
 
 TEST(AboutOnDesktop, ANewUserIsToldWhatDovanIsAndHearsNothingNewOfThisRelease)
 {
-    startServices({"window-manager"});
     RunningDovan program({{"dovan.onboarding.state", "pending"}});
     ASSERT_TRUE(settledWindow("Start").isValid()) << "the settings window opens for a new user";
 
@@ -55,7 +54,6 @@ TEST(AboutOnDesktop, ANewUserIsToldWhatDovanIsAndHearsNothingNewOfThisRelease)
 
 TEST(AboutOnDesktop, EachButtonOpensOneWindowAndIsCountedByTheService)
 {
-    startServices({"window-manager"});
     LocalHttpServer service;
     service.respond = [](const LocalHttpServer::Request& request) {
         if (request.url.path().endsWith("/features"))

@@ -24,6 +24,13 @@ QRect geometryOf(const QString& window)
     return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")};
 }
 
+/// Whether the window's opacity, which its entrance raises from nothing, is full.
+bool isOpaque(const QString& window)
+{
+    const auto opacity = run("xprop", {"-id", window, "-notype", "_NET_WM_WINDOW_OPACITY"}).output;
+    return !opacity.contains('=') || opacity.endsWith("= 4294967295");
+}
+
 } // namespace
 
 CommandResult dovan(const QStringList& arguments)
@@ -106,12 +113,18 @@ QRect activeWindowGeometry()
 
 QRect settledWindow(const QString& title)
 {
-    QRect previous;
+    // An entrance fades the window in. A busy machine can hold an animation still for a moment, so the window has
+    // settled only once it is opaque and has kept its place for half a second.
+    constexpr int steadySamples = 5;
     QRect geometry;
+    int steady = 0;
     const bool isSettled = eventually([&] {
-        previous = std::exchange(geometry, windowGeometry("^" + title + "$"));
+        const auto window = xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}).section('\n', 0, 0);
+        const QRect now = window.isEmpty() || !isOpaque(window) ? QRect() : geometryOf(window);
+        steady = now.isValid() && now == geometry ? steady + 1 : 0;
+        geometry = now;
         QTest::qWait(100);
-        return geometry.isValid() && geometry == previous;
+        return steady >= steadySamples;
     });
     return isSettled ? geometry : QRect();
 }

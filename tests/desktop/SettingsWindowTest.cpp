@@ -9,7 +9,7 @@ namespace {
 
 TEST(SettingsWindowOnDesktop, OneWindowFollowsItsPaneDownwardsAndIsBuiltAfreshOnceClosed)
 {
-    startServices({"logind", "window-manager"});
+    startServices({"logind"});
     const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
 
     ASSERT_EQ(dovan({"open-pane", "start"}).exitCode, 0);
@@ -33,7 +33,7 @@ TEST(SettingsWindowOnDesktop, OneWindowFollowsItsPaneDownwardsAndIsBuiltAfreshOn
 
 TEST(SettingsWindowOnDesktop, GrowsToHoldASheetTallerThanItsPaneAndShrinksBackOnceItHasGone)
 {
-    startServices({"logind", "window-manager"});
+    startServices({"logind"});
     // The notes of this release are new, so the window opens with them in a sheet.
     const RunningDovan program;
 

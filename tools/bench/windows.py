@@ -57,7 +57,7 @@ def open_and_close_popover(icon):
     wait_until(lambda: not popover_open(), 0.01)
 
 
-start_services("logind", "tray", "window-manager")
+start_services("logind", "tray")
 store_preferences()
 with running("dovan") as dovan:
     wait_until(lambda: subprocess.run([program("dovan"), "get-state"], capture_output=True).returncode == 0, 0.05)
