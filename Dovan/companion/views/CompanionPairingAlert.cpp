@@ -45,7 +45,9 @@ CompanionPairingAlert::CompanionPairingAlert(const CompanionPairingQuestion& que
                 Align::top),
             Row{tokens.spacing.small, {Stretch{}, allow, deny}}}}
         .padding(tokens.spacing.extraLarge)
-        .attachTo(this);
+        .attachTo(this)
+        // As tall as its text, which a font change may make taller: an alert is never resized by hand.
+        ->setSizeConstraint(QLayout::SetFixedSize);
     deny->setFocus();
 }
 
