@@ -27,23 +27,38 @@ QWidget* bullet(const QString& text)
     return Row{tokens.spacing.small, {mark, expanding(words)}}.aligned(Align::top).toWidget();
 }
 
-QWidget* copy()
-{
-    auto* heading = new Text(CompanionTutorialSheet::tr("Dovan for iOS"), TextStyle::title2.bold(), Color::primary,
+/// The heading, the sentence and the bullets. They read at the bullets' measure: the sentence wraps to it rather than
+/// widening the copy, so the card stands beside the copy whenever the bullets leave it room.
+class Copy : public QWidget {
+public:
+    Copy()
+    {
+        m_heading = new Text(CompanionTutorialSheet::tr("Dovan for iOS"), TextStyle::title2.bold(), Color::primary,
                              {.isHeading = true});
-    auto* sentence =
-        new Text(CompanionTutorialSheet::tr("Allows you to monitor and control Dovan directly from your iPhone."));
-    sentence->setWordWrap(true);
-    return Column{tokens.spacing.large,
-                  {heading, sentence,
-                   Column{tokens.spacing.small,
-                          {bullet(CompanionTutorialSheet::tr("Check if your Mac is still running in Closed Lid Mode.")),
-                           bullet(CompanionTutorialSheet::tr("Receive reminders that your Mac is still running.")),
-                           bullet(CompanionTutorialSheet::tr("See battery and temperature from your phone.")),
-                           bullet(CompanionTutorialSheet::tr("Great for remote iPhone workflows on Mac with Dovan."))}}
-                       .padding({0, tokens.spacing.hairline, 0, 0})}}
-        .toWidget();
-}
+        auto* sentence =
+            new Text(CompanionTutorialSheet::tr("Allows you to monitor and control Dovan directly from your iPhone."));
+        sentence->setWordWrap(true);
+        m_bullets =
+            Column{tokens.spacing.small,
+                   {bullet(CompanionTutorialSheet::tr("Check if your Mac is still running in Closed Lid Mode.")),
+                    bullet(CompanionTutorialSheet::tr("Receive reminders that your Mac is still running.")),
+                    bullet(CompanionTutorialSheet::tr("See battery and temperature from your phone.")),
+                    bullet(CompanionTutorialSheet::tr("Great for remote iPhone workflows on Mac with Dovan."))}}
+                .padding({0, tokens.spacing.hairline, 0, 0})
+                .toWidget();
+        Column{tokens.spacing.large, {m_heading, sentence, m_bullets}}.attachTo(this);
+    }
+
+    QSize sizeHint() const override
+    {
+        const int width = std::max(m_heading->sizeHint().width(), m_bullets->sizeHint().width());
+        return {width, heightForWidth(width)};
+    }
+
+private:
+    QWidget* m_heading;
+    QWidget* m_bullets;
+};
 
 } // namespace
 
@@ -60,11 +75,11 @@ CompanionTutorialSheet::CompanionTutorialSheet()
     auto* done = new Button(tr("Done"), {.style = ButtonStyle::prominent}, [this] { dismissContaining(this); });
     done->setDefault(true);
     auto* card = new WebsiteQRCodeView;
-    auto* content =
-        Adaptive{tokens.spacing.doubleExtraLarge,
-                 {expanding(Column{0, {copy(), Stretch{}}}.toWidget()), Stretch{tokens.spacing.medium}, card}}
-            .aligned(Align::top)
-            .toWidget();
+    auto* content = Adaptive{tokens.spacing.doubleExtraLarge,
+                             {expanding(Column{0, {new Copy, Stretch{}}}.toWidget(), Qt::Horizontal | Qt::Vertical),
+                              Stretch{tokens.spacing.medium}, Column{0, {card, Stretch{}}}.toWidget()}}
+                        .aligned(Align::top)
+                        .toWidget();
     Column{tokens.spacing.medium,
            {expanding(new ScrollView(content), Qt::Horizontal | Qt::Vertical), new Divider, Row{0, {Stretch{}, done}}}}
         .padding(tokens.spacing.extraLarge)

@@ -1,5 +1,9 @@
 #include "Dovan/settings/companion/CompanionSetupSettingSection.h"
+#include "Dovan/settings/companion/CompanionTutorialSheet.h"
 #include "Dovan/views/QRCodeImage.h"
+#include "Dovan/views/WebsiteQRCodeView.h"
+#include "Quillox/foundation/controls/Text.h"
+#include "Quillox/foundation/design/Theme.h"
 
 #include "tests/support/Waiting.h"
 
@@ -62,6 +66,32 @@ TEST(CompanionSetupSection, TheButtonFollowsTheSwitchWithoutABridge)
     defaults.set("companionSetupEnabled", true);
     EXPECT_EQ(visibleTitles(), (QStringList{"Disable", "Tutorial"}));
     EXPECT_EQ(section.statusText(), "Starting companion service…");
+}
+
+TEST(CompanionTutorialSheet, StandsTheCardBesideTheCopyWithinTheSettingsWindowAndBelowItAtLargeText)
+{
+    for (const bool isLarge : {false, true}) {
+        quillox::Theme::shared().setOverride(platform::Appearance{.prefersLargeText = isLarge});
+        CompanionTutorialSheet sheet;
+        // What the settings window leaves to a sheet.
+        sheet.resize(656, 360);
+        sheet.show();
+        test::settle();
+        const auto* card = sheet.findChild<WebsiteQRCodeView*>();
+        const auto texts = sheet.findChildren<quillox::Text*>();
+        const auto lastBullet =
+            std::ranges::find(texts, "Great for remote iPhone workflows on Mac with Dovan.", &quillox::Text::text);
+        ASSERT_TRUE(card && lastBullet != texts.end());
+        const QRect cardArea(card->mapTo(&sheet, QPoint()), card->size());
+        const QRect bulletArea((*lastBullet)->mapTo(&sheet, QPoint()), (*lastBullet)->size());
+        if (isLarge) {
+            EXPECT_GT(cardArea.top(), bulletArea.bottom());
+        } else {
+            EXPECT_GT(cardArea.left(), bulletArea.right());
+            EXPECT_LE(cardArea.right(), sheet.width());
+        }
+    }
+    quillox::Theme::shared().setOverride(std::nullopt);
 }
 
 TEST(QRCode, HasItsThreeFinderPatternsAndNothingForTooLongAText)
