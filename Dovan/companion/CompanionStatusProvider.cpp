@@ -1,7 +1,6 @@
 #include "Dovan/companion/CompanionStatusProvider.h"
 
 #include "Dovan/engine/settings/SettingKeys.h"
-#include "Platform/machine/Battery.h"
 #include "Platform/machine/Capacity.h"
 
 #include <QGuiApplication>
@@ -77,6 +76,8 @@ CompanionStatusProvider::CompanionStatusProvider(CompanionStatusServices service
         }
     });
     connect(&m_services.power, &platform::PowerSource::changed, this, announce);
+    connect(&m_services.power, &platform::PowerSource::batteryChanged, this, announce);
+    m_services.power.watchBattery();
     connect(&m_services.power, &platform::PowerSource::didWake, this, announce);
     for (const auto screenChange : {&QGuiApplication::screenAdded, &QGuiApplication::screenRemoved}) {
         if (qGuiApp)
@@ -109,7 +110,7 @@ CompanionStatusSnapshotPayload CompanionStatusProvider::makeStatusSnapshot() con
     snapshot.dovanEnabled = source.companionDovanEnabled();
     snapshot.macConnected = source.companionChargerConnected();
     snapshot.powerSourceConnected = snapshot.macConnected;
-    if (const auto battery = platform::readBattery(m_services.supplyFolder)) {
+    if (const auto battery = power.battery()) {
         snapshot.batteryLevel = battery->level;
         snapshot.isCharging = battery->isCharging;
     }

@@ -19,7 +19,6 @@ struct CompanionStatusServices {
     platform::ThermalMonitor& thermal;
     /// The folder whose volume the storage figures describe.
     QString homeFolder;
-    QString supplyFolder = "/sys/class/power_supply";
     QString memoryInfoPath = "/proc/meminfo";
 };
 

@@ -7,9 +7,14 @@
 #include <QDir>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
+
+// UPower's numbers for a device's kind and state.
+constexpr uint batteryType = 2;
+enum BatteryState : uint { unknownState, charging };
 
 class UPowerSource final : public PowerSource {
 public:
@@ -19,8 +24,11 @@ public:
         m_service.onPropertiesChanged(this, [this](const QVariantMap& properties) { adopt(properties); });
         // While the service is away the last reading stands, so that its restart is not taken for an unplugging.
         m_service.onOwnerChanged(this, [this](bool isPresent) {
-            if (isPresent)
+            if (isPresent) {
                 reread();
+                if (m_isBatteryWatched)
+                    rereadBattery();
+            }
         });
         logindManager().onSignal("PrepareForSleep", this, [this](const QVariantList& arguments) {
             if (arguments.value(0).toBool())
@@ -41,6 +49,15 @@ public:
         return m_state.hasLid ? std::optional(m_state.isLidClosed) : std::nullopt;
     }
     bool hasActiveExternalDisplay() const override { return detectActiveExternalDisplay("/sys/class/drm"); }
+    std::optional<BatteryReading> battery() const override { return batteryFromDisplayDevice(m_battery); }
+
+    void watchBattery() override
+    {
+        if (std::exchange(m_isBatteryWatched, true))
+            return;
+        m_display.onPropertiesChanged(this, [this](const QVariantMap& properties) { adoptBattery(properties); });
+        rereadBattery();
+    }
 
 private:
     struct State {
@@ -52,6 +69,16 @@ private:
     };
 
     QCoro::Task<> reread() { adopt(co_await m_service.properties()); }
+    QCoro::Task<> rereadBattery() { adoptBattery(co_await m_display.properties()); }
+
+    void adoptBattery(const QVariantMap& properties)
+    {
+        const auto before = battery();
+        for (auto property = properties.begin(); property != properties.end(); ++property)
+            m_battery.insert(property.key(), property.value());
+        if (battery() != before)
+            emit batteryChanged();
+    }
 
     void adopt(const QVariantMap& properties)
     {
@@ -64,7 +91,12 @@ private:
 
     BusObject m_service{Bus::system, "org.freedesktop.UPower", "/org/freedesktop/UPower", "org.freedesktop.UPower",
                         true};
+    /// The sum of every battery, as the desktop's own indicator shows it.
+    BusObject m_display{Bus::system, "org.freedesktop.UPower", "/org/freedesktop/UPower/devices/DisplayDevice",
+                        "org.freedesktop.UPower.Device"};
     State m_state;
+    bool m_isBatteryWatched = false;
+    QVariantMap m_battery;
 };
 
 } // namespace
@@ -73,6 +105,19 @@ PowerSource& PowerSource::system()
 {
     static auto* const source = new UPowerSource;
     return *source;
+}
+
+std::optional<BatteryReading> batteryFromDisplayDevice(const QVariantMap& properties)
+{
+    if (properties.value("Type").toUInt() != batteryType || !properties.value("IsPresent").toBool())
+        return std::nullopt;
+    bool isNumber = false;
+    const double percentage = properties.value("Percentage").toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(percentage))
+        return std::nullopt;
+    const uint state = properties.value("State").toUInt();
+    return BatteryReading{std::clamp(percentage / 100, 0.0, 1.0),
+                          state == unknownState ? std::nullopt : std::optional(state == charging)};
 }
 
 bool detectActiveExternalDisplay(const QString& connectorFolder)

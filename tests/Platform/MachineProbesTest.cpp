@@ -70,6 +70,30 @@ TEST_F(MachineProbes, OnlyAnEnabledSocketCountsAsAnExternalDisplay)
     EXPECT_FALSE(detectActiveExternalDisplay(folder.filePath("absent")));
 }
 
+TEST(UPowerBattery, OnlyAPresentBatteryWithAChargeCountsAndAnUnknownStateSaysNothingOfCharging)
+{
+    const QVariantMap battery{{"Type", 2u}, {"IsPresent", true}, {"Percentage", 80.0}, {"State", 1u}};
+    const auto with = [&battery](const QString& key, const QVariant& value) {
+        auto properties = battery;
+        properties.insert(key, value);
+        return properties;
+    };
+    const std::pair<QVariantMap, std::optional<BatteryReading>> cases[] = {
+        {battery, BatteryReading{0.8, true}},
+        {with("State", 2u), BatteryReading{0.8, false}},
+        {with("State", 5u), BatteryReading{0.8, false}},
+        {with("State", 0u), BatteryReading{0.8, std::nullopt}},
+        {with("Percentage", 104.0), BatteryReading{1, true}},
+        // A desktop without a battery still has a display device, of no kind.
+        {with("Type", 0u), std::nullopt},
+        {with("IsPresent", false), std::nullopt},
+        {with("Percentage", QVariant()), std::nullopt},
+        {{}, std::nullopt},
+    };
+    for (const auto& [properties, expected] : cases)
+        EXPECT_EQ(batteryFromDisplayDevice(properties), expected) << QDebug::toString(properties).toStdString();
+}
+
 TEST(MemoryPressure, TheKernelTakesItsTriggersWhereItHasThem)
 {
     if (!QFile::exists("/proc/pressure/memory"))

@@ -45,16 +45,29 @@ struct FakePowerSource : platform::PowerSource {
     bool isOnACPower() const override { return isPluggedIn; }
     std::optional<bool> isLidClosed() const override { return lidClosed; }
     bool hasActiveExternalDisplay() const override { return hasExternalDisplay; }
+    std::optional<platform::BatteryReading> battery() const override
+    {
+        return isBatteryWatched ? batteryReading : std::nullopt;
+    }
+    void watchBattery() override { isBatteryWatched = true; }
 
     void plug(bool isIn)
     {
         isPluggedIn = isIn;
         emit changed();
     }
+    void setBattery(std::optional<platform::BatteryReading> reading)
+    {
+        batteryReading = reading;
+        if (isBatteryWatched)
+            emit batteryChanged();
+    }
 
     bool isPluggedIn = true;
     std::optional<bool> lidClosed = false;
     bool hasExternalDisplay = false;
+    std::optional<platform::BatteryReading> batteryReading;
+    bool isBatteryWatched = false;
 };
 
 struct FakeUserInput : platform::UserInput {

@@ -1,0 +1,35 @@
+#include "tests/Dovan/companion/relay/RelayFixture.h"
+
+#include <gmock/gmock.h>
+
+using namespace dovan;
+
+namespace {
+
+TEST(CompanionStatusProvider, ShowsTheBatteryThatTheDesktopReportsAndAnnouncesEachChangeOfIt)
+{
+    test::RelayFixture fixture;
+    int announced = 0;
+    QObject::connect(&fixture.provider, &CompanionStatusProvider::snapshotDue, [&] { ++announced; });
+    EXPECT_EQ(fixture.provider.makeStatusSnapshot().chargingState, CompanionChargingState::unknown);
+
+    struct Case {
+        platform::BatteryReading reading;
+        CompanionChargingState state;
+    };
+    const Case cases[] = {
+        {{0.8, true}, CompanionChargingState::charging},
+        {{0.42, false}, CompanionChargingState::battery},
+        {{0.42, std::nullopt}, CompanionChargingState::battery},
+    };
+    for (const auto& [reading, state] : cases) {
+        fixture.unlock.power.setBattery(reading);
+        const auto snapshot = fixture.provider.makeStatusSnapshot();
+        EXPECT_EQ(snapshot.batteryLevel, reading.level);
+        EXPECT_EQ(snapshot.isCharging, reading.isCharging);
+        EXPECT_EQ(snapshot.chargingState, state);
+    }
+    EXPECT_EQ(announced, 3);
+}
+
+} // namespace
