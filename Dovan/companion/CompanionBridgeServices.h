@@ -23,7 +23,7 @@ struct CompanionBridgeServices {
     DeepUnlockService& deepUnlock;
     const CompanionOutputControls& outputs;
     CompanionPairingPrompt& prompt;
-    std::function<bool(const QUrl&)> openURL;
+    std::function<QCoro::Task<bool>(const QUrl&)> openURL;
     QUrl downloadPageURL;
     QString homeFolder;
     /// 0 lets the system choose.

@@ -92,7 +92,10 @@ QCoro::Task<CommandExecutionOutcome> CompanionCommandExecution::perform(const Co
         const auto locked = co_await lockMacScreen();
         co_return CommandExecutionOutcome{locked};
     }
-    case openDirectDownload: co_return CommandExecutionOutcome{openDownloadPage()};
+    case openDirectDownload: {
+        const auto opened = co_await openDownloadPage();
+        co_return CommandExecutionOutcome{opened};
+    }
     case setOutputVolume: {
         const bool success = m_services.outputs.setOutputVolumeLevel(*request.outputVolumeLevel);
         co_return CommandExecutionOutcome{worded(success, "Mac volume changed", "Mac volume unavailable")};
@@ -115,11 +118,13 @@ QCoro::Task<Executed> CompanionCommandExecution::lockMacScreen() const
     co_return Executed{false, "Mac lock unavailable"};
 }
 
-Executed CompanionCommandExecution::openDownloadPage() const
+QCoro::Task<Executed> CompanionCommandExecution::openDownloadPage() const
 {
-    const QUrl& page = m_services.downloadPageURL;
-    const bool isOpened = page.isValid() && !page.isRelative() && m_services.openURL && m_services.openURL(page);
-    return worded(isOpened, "Dovan website opened", "Dovan website unavailable");
+    const QUrl page = m_services.downloadPageURL;
+    bool isOpened = false;
+    if (page.isValid() && !page.isRelative() && m_services.openURL)
+        isOpened = co_await m_services.openURL(page);
+    co_return worded(isOpened, "Dovan website opened", "Dovan website unavailable");
 }
 
 } // namespace dovan

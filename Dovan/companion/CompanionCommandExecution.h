@@ -32,7 +32,7 @@ struct CompanionCommandServices {
     platform::Session& session;
     const CompanionOutputControls& outputs;
     /// Opens a web page in the user's browser; false when nothing could.
-    std::function<bool(const QUrl&)> openURL;
+    std::function<QCoro::Task<bool>(const QUrl&)> openURL;
     QUrl downloadPageURL;
 };
 
@@ -47,7 +47,7 @@ public:
 
     /// Answers "Mac locked" only once the session reports itself locked.
     QCoro::Task<CommandExecutionOutcome::Executed> lockMacScreen() const;
-    CommandExecutionOutcome::Executed openDownloadPage() const;
+    QCoro::Task<CommandExecutionOutcome::Executed> openDownloadPage() const;
 
 private:
     QCoro::Task<CommandExecutionOutcome> perform(const CompanionCommandRequestPayload& request,

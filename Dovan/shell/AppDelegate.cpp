@@ -8,13 +8,13 @@
 #include "Dovan/shell/intents/IntentMethods.h"
 #include "Dovan/views/TypographyKey.h"
 #include "Dovan/views/WindowAnchor.h"
+#include "Platform/desktop/Browser.h"
 #include "Platform/resources/Resources.h"
 #include "Platform/session/Session.h"
 #include "Quillox/foundation/design/AppFontRegistrar.h"
 #include "Quillox/foundation/design/Typography.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 
 namespace dovan {
@@ -76,7 +76,7 @@ CompanionBridgeServices companionServices(const EngineServices& engine, DeepUnlo
             .deepUnlock = deepUnlock,
             .outputs = outputs,
             .prompt = prompt,
-            .openURL = [](const QUrl& url) { return QDesktopServices::openUrl(url); },
+            .openURL = [](const QUrl& url) { return platform::openInBrowser(url); },
             .downloadPageURL = platform::BuildInfo::shared().url("downloadPageURL"),
             .homeFolder = QDir::homePath(),
             .cloud = &deepUnlock.services().cloud};

@@ -1,3 +1,4 @@
+#include "Platform/desktop/Browser.h"
 #include "Platform/desktop/LoginItem.h"
 #include "Platform/desktop/SystemSettings.h"
 #include "Platform/files/Files.h"
@@ -99,3 +100,24 @@ TEST(SystemSettings, StartsOnlyTheRunningDesktopsProgram)
 }
 
 } // namespace
+
+TEST(Browser, APageCountsAsOpenedOnlyWhenTheOpenerFoundAProgramForIt)
+{
+    using namespace std::chrono_literals;
+    const QTemporaryDir folder;
+    const QString opened = folder.filePath("opened");
+    writeProgram(folder.filePath("opens"), "echo \"$1\" > '" + opened.toUtf8() + "'");
+    writeProgram(folder.filePath("finds-nothing"), "exit 3");
+    writeProgram(folder.filePath("waits-for-the-browser"), "sleep 10");
+    const QUrl page("https://dovan.example/download?from=companion");
+    const auto open = [&](const QUrl& url, const QString& opener) {
+        return QCoro::waitFor(platform::openInBrowser(url, folder.filePath(opener), 500ms));
+    };
+
+    EXPECT_TRUE(open(page, "opens"));
+    EXPECT_EQ(test::readFile(opened).trimmed(), page.toEncoded());
+    EXPECT_FALSE(open(page, "finds-nothing"));
+    EXPECT_FALSE(open(page, "absent"));
+    EXPECT_FALSE(open(QUrl("download"), "opens"));
+    EXPECT_TRUE(open(page, "waits-for-the-browser"));
+}

@@ -38,7 +38,24 @@ struct Companion {
 };
 
 struct CompanionOnDesktop : testing::Test {
-    void SetUp() override { startServices(companionServices); }
+    void SetUp() override
+    {
+        startServices(companionServices);
+        // The desktop's opener hands pages to the browser that this names.
+        setBrowser("0");
+        qputenv("BROWSER", browser.toUtf8());
+    }
+    void TearDown() override { qunsetenv("BROWSER"); }
+
+    /// A browser that notes each page that it is given, and answers with the status.
+    void setBrowser(const QByteArray& status) const
+    {
+        QFile file(browser);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\necho \"$1\" >> '" + opened.toUtf8() + "'\nexit " + status + '\n');
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 
     Companion companion(const QString& name) { return {folders.path() + '/' + name}; }
 
@@ -66,6 +83,8 @@ struct CompanionOnDesktop : testing::Test {
     }
 
     QTemporaryDir folders;
+    QString browser = folders.filePath("browser");
+    QString opened = folders.filePath("opened");
 };
 
 qint64 residentKilobytes(qint64 processID)
@@ -121,6 +140,9 @@ TEST_F(CompanionOnDesktop, AClientFindsDovanPairsThroughTheAlertDrivesItAndIsTru
         EXPECT_THAT(answer.output.toStdString(), HasSubstr("\"type\":\"statusSnapshot\""));
     }
     EXPECT_THAT(run("pactl", {"get-sink-volume", "speakers"}).output.toStdString(), HasSubstr("30%"));
+    EXPECT_EQ(readFile(opened), "https://dovan.example/download\n");
+    setBrowser("1");
+    EXPECT_EQ(phone.payload("command", {"openDirectDownload"})["message"], "Dovan website unavailable");
     EXPECT_EQ(storedPreference("activeInterval").toInt(), 9);
     EXPECT_EQ(storedPreference("customIntervalSeconds").toInt(), 90);
 

@@ -66,7 +66,8 @@ protected:
     FakeCompanionSource source;
     CompanionStatusProvider provider{
         {clock, defaults, center, PowerSource::system(), unlock, outputs, thermal, QDir::homePath()}, &source};
-    CompanionCommandExecution execution{{clock, Session::system(), outputs, [](const QUrl&) { return false; }, QUrl()}};
+    CompanionCommandExecution execution{
+        {clock, Session::system(), outputs, [](const QUrl&) -> QCoro::Task<bool> { co_return false; }, QUrl()}};
     CompanionCloudRelayService relay{{clock, defaults, &cloud, unlock, "desk"}, &source, &provider, execution};
 };
 

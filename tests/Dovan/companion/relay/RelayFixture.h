@@ -102,7 +102,7 @@ struct RelayFixture {
     dovan::CompanionStatusProvider provider{
         {clock, defaults, center, unlock.power, unlock.service, outputs, thermal, QDir::tempPath()}, &source};
     dovan::CompanionCommandExecution execution{
-        {clock, unlock.session, outputs, [](const QUrl&) { return false; }, QUrl()}};
+        {clock, unlock.session, outputs, [](const QUrl&) -> QCoro::Task<bool> { co_return false; }, QUrl()}};
     dovan::CompanionCloudRelayService relay{
         {clock, defaults, &cloud, unlock.service, "desk"}, &source, &provider, execution};
     const QString deviceID = dovan::companionCloudDeviceID(defaults);
