@@ -3,6 +3,9 @@
 #include "Quillox/foundation/controls/Button.h"
 
 namespace quillox {
+namespace {
+constexpr qreal focusRingGap = 2;
+}
 
 CardButton::CardButton(const QString& label, const Surface& surface, std::function<void()> action)
     : m_surface(surface)
@@ -27,7 +30,10 @@ void CardButton::paintEvent(QPaintEvent*)
     m_surface.paint(canvas, rect());
     if (isEnabled() && (isDown() || underMouse()))
         Surface{.fill = Color::fill.opacity(isDown() ? 1.5 : 0.7), .radius = m_surface.radius}.paint(canvas, rect());
-    paintFocusRing(canvas, *this, rect(), m_surface.radius);
+    // A ring on an accent border would look like the border alone, so there it runs just inside.
+    const qreal inset = m_surface.stroke == Color::accent ? m_surface.strokeWidth + focusRingGap : 0;
+    paintFocusRing(canvas, *this, QRectF(rect()).adjusted(inset, inset, -inset, -inset),
+                   std::max(0.0, m_surface.radius - inset));
 }
 
 void CardButton::keyPressEvent(QKeyEvent* event)

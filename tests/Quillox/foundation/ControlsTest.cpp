@@ -1,4 +1,5 @@
 #include "Platform/preferences/PreferenceStore.h"
+#include "Quillox/foundation/controls/CardButton.h"
 #include "Quillox/foundation/controls/SegmentedPicker.h"
 #include "Quillox/foundation/design/AppFontRegistrar.h"
 #include "Quillox/foundation/design/Images.h"
@@ -8,6 +9,7 @@
 #include "tests/support/Waiting.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -35,6 +37,35 @@ TEST(SegmentedPicker, ReportsEveryPickEvenOfTheSelectedSegmentAndCanBeCleared)
     EXPECT_FALSE(picker.selection());
     EXPECT_FALSE(picker.segment(10)->isChecked());
     EXPECT_EQ(picks.size(), 2);
+}
+
+TEST(CardButton, ShowsTheKeyboardFocusEvenWhereItsBorderIsTheAccent)
+{
+    const auto isAccent = [](QRgb pixel) {
+        const QColor accent = Color::accent.resolved();
+        return std::abs(qRed(pixel) - accent.red()) + std::abs(qGreen(pixel) - accent.green())
+            + std::abs(qBlue(pixel) - accent.blue())
+            < 24;
+    };
+    for (const Color border : {Color::separator, Color::accent}) {
+        QWidget window;
+        auto* card = new CardButton("Card", {Color::card, border, 12, 2});
+        card->setParent(&window);
+        card->setGeometry(0, 0, 160, 80);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        const QImage unfocused = card->grab().toImage();
+        QTest::keyClick(&window, Qt::Key_Tab);
+        ASSERT_TRUE(card->hasFocus());
+        const QImage focused = card->grab().toImage();
+
+        // Down from the middle of the top edge, the ring must bring the accent where there was none.
+        bool isSeen = false;
+        for (int y = 0; y < 12; ++y)
+            isSeen = isSeen || (isAccent(focused.pixel(80, y)) && !isAccent(unfocused.pixel(80, y)));
+        EXPECT_TRUE(isSeen) << (border == Color::accent ? "on an accent border" : "on a plain border");
+    }
 }
 
 TEST(Images, TintingKeepsTheShapeAtEveryScale)
