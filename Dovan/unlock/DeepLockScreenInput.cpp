@@ -41,11 +41,11 @@ QCoro::Task<std::optional<Failure>> DeepLockScreenInput::typeCharacter(char32_t 
 {
     if (const auto failure = co_await press(character, shouldContinue))
         co_return failure;
-    co_await whileAlive(this, m_services.clock.sleep(keyEventPause));
+    co_await m_services.clock.sleep(keyEventPause, this);
 
     // This alone needs no permission: a key left down would repeat into whatever has the focus next.
     m_typist->release();
-    co_await whileAlive(this, m_services.clock.sleep(keyEventPause));
+    co_await m_services.clock.sleep(keyEventPause, this);
     co_return std::nullopt;
 }
 

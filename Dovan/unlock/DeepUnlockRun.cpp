@@ -28,7 +28,7 @@ QCoro::Task<DeepUnlockOutcome> DeepUnlockRun::perform()
     if (const bool isSafe = co_await mayGoOn(); !isSafe)
         co_return DeepUnlockOutcome::unconfirmed;
     m_services.session.declareUserActivity();
-    co_await whileAlive(this, m_services.clock.sleep(displayWakeTime));
+    co_await m_services.clock.sleep(displayWakeTime, this);
     if (const bool isSafe = co_await mayGoOn(); !isSafe)
         co_return DeepUnlockOutcome::unconfirmed;
 
@@ -53,7 +53,7 @@ QCoro::Task<bool> DeepUnlockRun::mayGoOn()
 QCoro::Task<DeepUnlockOutcome> DeepUnlockRun::awaitUnlockConfirmation()
 {
     for (int sample = 0; sample < confirmationSamples; ++sample) {
-        co_await whileAlive(this, m_services.clock.sleep(confirmationInterval));
+        co_await m_services.clock.sleep(confirmationInterval, this);
         if (m_services.session.lockState() == false)
             co_return DeepUnlockOutcome::confirmed;
     }

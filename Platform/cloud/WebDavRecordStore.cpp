@@ -114,7 +114,7 @@ QCoro::Task<HttpResponse> WebDavRecordStore::download(QString recordName)
 QCoro::Task<QByteArray> WebDavRecordStore::awaitStrongETag(QString recordName, QByteArray bodyDigest)
 {
     for (int attempt = 0; attempt < weakETagAttempts; ++attempt) {
-        co_await whileAlive(this, m_clock.sleep(weakETagPause));
+        co_await m_clock.sleep(weakETagPause, this);
         const auto response = co_await download(recordName);
         if (response.status != httpStatus::notFound)
             throwUnlessSuccess(response);

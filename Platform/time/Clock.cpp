@@ -1,7 +1,9 @@
 #include "Platform/time/Clock.h"
 
+#include "Platform/events/Abandoned.h"
 #include "Platform/events/Completion.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -68,11 +70,17 @@ Timer Clock::every(Duration interval, std::function<void()> callback)
     return schedule(interval, true, std::move(callback));
 }
 
-QCoro::Task<> Clock::sleep(Duration delay)
+QCoro::Task<> Clock::sleep(Duration delay, const QObject* owner)
 {
-    const Completion<bool> elapsed;
-    const auto timer = after(delay, [elapsed] { elapsed.finish(true); });
-    co_await elapsed;
+    const QPointer alive(owner);
+    const Completion<bool> woken;
+    const auto timer = after(delay, [woken] { woken.finish(true); });
+    const auto ownerGone = QObject::connect(owner, &QObject::destroyed, [woken] { woken.finish(false); });
+    co_await woken;
+    // The delay may have run out just before the owner went: its result comes through the event loop too.
+    if (!alive)
+        throw Abandoned();
+    QObject::disconnect(ownerGone);
 }
 
 } // namespace platform

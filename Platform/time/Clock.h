@@ -3,6 +3,7 @@
 
 #include <QCoroTask>
 #include <QDateTime>
+#include <QObject>
 
 #include <chrono>
 #include <functional>
@@ -51,8 +52,9 @@ public:
     Timer after(Duration delay, std::function<void()> callback);
     Timer every(Duration interval, std::function<void()> callback);
 
-    /// Resumes after the delay whatever happens meanwhile: check that `this` is still alive afterwards.
-    QCoro::Task<> sleep(Duration delay);
+    /// Resumes after the delay while the owner lives. Once the owner is destroyed it throws Abandoned instead, on the
+    /// next turn of the event loop rather than after the delay, so that no waiting coroutine outlives what it serves.
+    QCoro::Task<> sleep(Duration delay, const QObject* owner);
 
 protected:
     virtual Timer schedule(Duration delay, bool repeats, std::function<void()> callback) = 0;

@@ -1,7 +1,5 @@
 #include "tests/support/MemoryCloudDatabase.h"
 
-#include "Platform/events/Abandoned.h"
-
 using namespace platform;
 
 namespace test {
@@ -60,7 +58,7 @@ void MemoryCloudDatabase::change(const QString& recordName, const QJsonObject& f
 QCoro::Task<> MemoryCloudDatabase::reach(QString request)
 {
     if (latency > Duration::zero())
-        co_await whileAlive(this, m_clock.sleep(latency));
+        co_await m_clock.sleep(latency, this);
     if (accountName.isEmpty())
         throw CloudError{CloudError::Code::notAuthenticated, "signed out"};
     beforeRequest(request);

@@ -109,7 +109,7 @@ QCoro::Task<> DovanArcadeAudio::bringUp(Occasion occasion)
     for (const auto delay : recoveryDelays) {
         if (isUp || request.stop_requested())
             break;
-        co_await m_clock.sleep(delay);
+        co_await m_clock.sleep(delay, this);
         if (!request.stop_requested())
             isUp = co_await buildGraph(request);
     }

@@ -181,7 +181,7 @@ QCoro::Task<> DovanArcadeSession::run(std::shared_ptr<ArcadeEngine> engine, std:
         if (frameCount % autosaveInterval == 0)
             save();
         const auto now = m_clock.uptime();
-        co_await m_clock.sleep(std::chrono::ceil<platform::Duration>(pacer.next(frame.duration, now) - now));
+        co_await m_clock.sleep(std::chrono::ceil<platform::Duration>(pacer.next(frame.duration, now) - now), this);
     }
 }
 

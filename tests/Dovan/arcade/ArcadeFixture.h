@@ -11,6 +11,19 @@
 
 namespace test {
 
+/// Lets the arcade's threads and the main thread answer each other until all wait for a clock. A test that closes a
+/// session calls it before it ends, so that the closing save hands its result back while the application exists.
+inline void finishArcadeWork()
+{
+    auto& executors = dovan::ArcadeExecutors::shared();
+    for (int round = 0; round < 3; ++round) {
+        for (auto* executor : {&executors.engine, &executors.saveStore, &executors.audioWorker})
+            executor->waitUntilIdle();
+        QCoreApplication::processEvents();
+        settle();
+    }
+}
+
 class ArcadeFixture : public testing::Test {
 protected:
     static constexpr dovan::ArcadeGame game = dovan::ArcadeGame::coffeeCatch;
@@ -28,17 +41,7 @@ protected:
         clock.advance(std::chrono::seconds(2));
     }
 
-    /// Lets the arcade's threads and the main thread answer each other until all wait for the clock.
-    static void finishWork()
-    {
-        auto& executors = dovan::ArcadeExecutors::shared();
-        for (int round = 0; round < 3; ++round) {
-            for (auto* executor : {&executors.engine, &executors.saveStore, &executors.audioWorker})
-                executor->waitUntilIdle();
-            QCoreApplication::processEvents();
-            settle();
-        }
-    }
+    static void finishWork() { finishArcadeWork(); }
 
     /// A game that runs plays one frame in each step, since the engine is held up while the clock moves.
     void step(int count = 1)

@@ -1,5 +1,6 @@
 #include "Dovan/arcade/library/DovanArcadeWindowManager.h"
 #include "Dovan/arcade/player/DovanArcadePlayerView.h"
+#include "tests/Dovan/arcade/ArcadeFixture.h"
 #include "tests/DovanArcadeCore/support/TestCartridge.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Waiting.h"
@@ -27,6 +28,13 @@ public:
     {
         m_window->show();
         m_window->activateWindow();
+    }
+
+    /// Closing saves in the background, and the save hands its result back before the test ends.
+    ~ArcadeWindow()
+    {
+        m_window.reset();
+        test::finishArcadeWork();
     }
 
     /// The one on screen: one that was left may still be on its way out.

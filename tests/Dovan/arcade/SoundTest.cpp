@@ -1,5 +1,5 @@
-#include "Dovan/arcade/session/ArcadeExecutors.h"
 #include "Dovan/arcade/session/DovanArcadeSession.h"
+#include "tests/Dovan/arcade/ArcadeFixture.h"
 #include "tests/DovanArcadeCore/support/TestCartridge.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Waiting.h"
@@ -50,10 +50,7 @@ TEST(ArcadeSoundOnDesktop, ReachesTheSpeakersUnlessMutedAndOutlivesTheServer)
 
     // Closing saves in the background, and the save hands its result back before the test ends.
     session.close();
-    auto& executors = ArcadeExecutors::shared();
-    for (auto* executor : {&executors.engine, &executors.saveStore})
-        executor->waitUntilIdle();
-    test::settle();
+    test::finishArcadeWork();
 }
 
 } // namespace
