@@ -113,9 +113,11 @@ QRect activeWindowGeometry()
 
 QRect settledWindow(const QString& title)
 {
-    // An entrance fades the window in. A busy machine can hold an animation still for a moment, so the window has
-    // settled only once it is opaque and has kept its place for half a second.
-    constexpr int steadySamples = 5;
+    // An entrance fades the window in, so one that is not yet opaque is still on its way. And Dovan answers from its
+    // event loop, which a slow build may take long over each turn of, holding an animation still meanwhile: how long
+    // the window stays put says little. It has settled once it is opaque and has kept its place while Dovan went
+    // round its loop a few times, each turn one in which whatever moves it would have moved it again.
+    constexpr int steadyTurns = 3;
     QRect geometry;
     int steady = 0;
     const bool isSettled = eventually([&] {
@@ -123,8 +125,12 @@ QRect settledWindow(const QString& title)
         const QRect now = window.isEmpty() || !isOpaque(window) ? QRect() : geometryOf(window);
         steady = now.isValid() && now == geometry ? steady + 1 : 0;
         geometry = now;
-        QTest::qWait(100);
-        return steady >= steadySamples;
+        if (steady == steadyTurns)
+            return true;
+        dovan({"get-state"});
+        // And the window manager its moment to follow.
+        QTest::qWait(50);
+        return false;
     });
     return isSettled ? geometry : QRect();
 }
