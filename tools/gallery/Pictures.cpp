@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QPainter>
 #include <QTextStream>
 #include <QTimer>
 
@@ -31,8 +32,14 @@ bool savePicture(QWidget& page, int scale, const QString& path)
     const QImage blank = picture;
     page.render(&picture, {}, {}, QWidget::DrawChildren);
     // A sheet is a window of its own, and would otherwise be missing from the picture of the page that it covers.
-    if (auto* sheet = quillox::Sheet::attachedTo(&page); sheet && sheet->isVisible())
-        sheet->render(&picture, sheet->mapToGlobal(QPoint()) - page.mapToGlobal(QPoint()));
+    // It is see-through around its card, where its shadow falls on the page.
+    if (auto* sheet = quillox::Sheet::attachedTo(&page); sheet && sheet->isVisible()) {
+        QImage layer(sheet->size() * scale, QImage::Format_ARGB32_Premultiplied);
+        layer.setDevicePixelRatio(scale);
+        layer.fill(Qt::transparent);
+        sheet->render(&layer);
+        QPainter(&picture).drawImage(sheet->mapToGlobal(QPoint()) - page.mapToGlobal(QPoint()), layer);
+    }
     if (picture == blank || !picture.save(path)) {
         qWarning("%s is blank or cannot be written", qPrintable(path));
         return false;
