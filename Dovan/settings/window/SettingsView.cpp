@@ -15,6 +15,8 @@
 #include "Quillox/settings/fan/AppFannedSettingsHeader.h"
 #include "Quillox/settings/window/AppSettingsWindowResizer.h"
 
+#include <QEvent>
+
 using namespace quillox;
 
 namespace dovan {
@@ -40,6 +42,8 @@ SettingsView::SettingsView(const SettingsEnvironment& environment)
 {
     setObjectName("DovanSettingsView");
     m_scroll->setWidgetResizable(true);
+    // It would take a stop of its own yet show nothing; the rows that take the keyboard are scrolled into view.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     auto* notices = new DovanSettingsNotices(this, environment.appState,
                                              [this] { m_environment.navigation.setSelectedPane(SettingsPane::deep); });
     auto* help = new DovanSettingsHelpButton([notices] { notices->showExplainer(); });
@@ -54,7 +58,6 @@ SettingsView::SettingsView(const SettingsEnvironment& environment)
     }}.expanding(both).attachTo(this);
     // clang-format on
     appFannedSettingsHeaderOverlay(this, [] { return new DovanMacAboutFan(settingsTokens.family); });
-    showSelectedPane();
     follow(environment.navigation, this, [this] { showSelectedPane(); });
 }
 
@@ -72,14 +75,33 @@ void SettingsView::showSelectedPane()
     m_scroll->setWidget(page);
     // A scroll area paints its content's background, which would hide the backdrop.
     page->setAutoFillBackground(false);
-    // The keyboard goes through the pane before it reaches the footer below it.
-    QWidget* last = page;
-    for (QWidget* next = page->nextInFocusChain(); page->isAncestorOf(next); next = next->nextInFocusChain())
-        last = next;
-    if (m_footerFocus)
-        QWidget::setTabOrder(last, m_footerFocus);
+    placeFooterLast();
     m_pane = pane;
     appSettingsContentHeight(page, [this](qreal height) { reportHeight(height); });
+}
+
+bool SettingsView::event(QEvent* event)
+{
+    // Joining its window puts the view's order into the window's, where it must be mended again.
+    if (event->type() == QEvent::ParentChange)
+        placeFooterLast();
+    return QWidget::event(event);
+}
+
+void SettingsView::placeFooterLast()
+{
+    // The keyboard goes through the pane before it reaches the footer below it. The order moves only after a widget
+    // that takes the keyboard, and only within a cycle in which it is wrong: a view on its own, whose cycle runs from
+    // the pane's end straight round to the footer, already counts as right. The pane need not follow the page in
+    // the chain either, since it was built before it joined the page, so the whole chain is searched.
+    const QWidget* page = m_scroll->widget();
+    QWidget* last = nullptr;
+    for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
+        if (page && page->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus))
+            last = next;
+    }
+    if (last && m_footerFocus)
+        QWidget::setTabOrder(last, m_footerFocus);
 }
 
 void SettingsView::reportHeight(qreal paneHeight)

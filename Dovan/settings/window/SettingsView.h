@@ -31,8 +31,12 @@ signals:
     /// The height that the window needs besides its toolbar, to show the whole pane.
     void contentHeightChanged(qreal height);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void showSelectedPane();
+    void placeFooterLast();
     void reportHeight(qreal paneHeight);
 
     const SettingsEnvironment& m_environment;

@@ -4,6 +4,9 @@
 #include "tests/support/TestDeepUnlock.h"
 #include "tests/support/Waiting.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace dovan;
@@ -73,6 +76,28 @@ TEST_F(SettingsWindows, EachWindowHasItsOwnSettingsStateGoneWithIt)
     QWidget* second = open();
     EXPECT_NE(second->findChild<AppState*>(), nullptr);
     EXPECT_EQ(machine.sentSignals, QStringList({"settings_pane_viewed pane=start"}));
+}
+
+TEST_F(SettingsWindows, TheKeyboardGoesThroughThePaneBeforeTheHelpButtonBelowIt)
+{
+    machine.defaults.setAll({{"dovan.onboarding.state", "completed"}, {"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    for (const char* pane : {"Style", "Awake"}) {
+        QWidget* window = open(pane);
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        // Once round, from the toolbar's first item.
+        QStringList visited;
+        QWidget* first = window->findChild<QAbstractButton*>("DovanSettingsToolbar.pane.Start");
+        first->setFocus(Qt::TabFocusReason);
+        do {
+            const QWidget* focused = window->focusWidget();
+            visited.append(focused->objectName().isEmpty() ? focused->metaObject()->className()
+                                                           : focused->objectName());
+            QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        } while (window->focusWidget() != first && visited.size() < 100);
+        EXPECT_FALSE(visited.contains("quillox::ScrollView")) << pane << ": it shows nothing when it has the keyboard";
+        EXPECT_EQ(visited.last(), "DovanSettingsHelpButton") << pane << ": " << visited.join(", ").toStdString();
+    }
 }
 
 } // namespace
