@@ -1,6 +1,11 @@
 #include "Platform/instance/QuitRequests.h"
 
+#include "Platform/bus/BusObject.h"
+
+#include <QDBusArgument>
+#include <QDBusObjectPath>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QSessionManager>
 
 #include <csignal>
@@ -25,6 +30,16 @@ void handleSignalsWith(void (*handler)(int))
         std::signal(number, handler);
 }
 
+/// The session manager of desktops that end a session by asking each program on their list, over the bus.
+const BusObject sessionManager{Bus::session, "org.gnome.SessionManager", "/org/gnome/SessionManager",
+                               "org.gnome.SessionManager"};
+constexpr auto applicationID = "com.pellworth.Dovan";
+
+BusObject clientAt(const QString& path)
+{
+    return {Bus::session, sessionManager.service, path, "org.gnome.SessionManager.ClientPrivate"};
+}
+
 } // namespace
 
 QuitRequests::QuitRequests()
@@ -37,9 +52,12 @@ QuitRequests::QuitRequests()
     });
     handleSignalsWith(wakeUp);
 
+    // The X session manager's "die" arrives as a quit event, which would end the event loop at once.
+    qGuiApp->installEventFilter(this);
     // Whether Dovan starts with the session is the login item's business, not the session manager's.
     connect(qGuiApp, &QGuiApplication::saveStateRequest, this,
             [](QSessionManager& manager) { manager.setRestartHint(QSessionManager::RestartNever); });
+    joinSession();
 }
 
 QuitRequests::~QuitRequests()
@@ -47,6 +65,45 @@ QuitRequests::~QuitRequests()
     handleSignalsWith(SIG_IGN);
     m_notifier.setEnabled(false);
     close(wakeUpDescriptor);
+    if (m_sessionClient.isEmpty())
+        return;
+    if (m_isEndingSession)
+        clientAt(m_sessionClient).callAndWait("EndSessionResponse", {true, QString()});
+    else
+        sessionManager.callAndWait("UnregisterClient", {QVariant::fromValue(QDBusObjectPath(m_sessionClient))});
+}
+
+bool QuitRequests::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != qGuiApp || event->type() != QEvent::Quit)
+        return false;
+    emit received();
+    return true;
+}
+
+QCoro::Task<> QuitRequests::joinSession()
+{
+    // A manager that started Dovan names the start, so that it can tell its programs apart; children must not
+    // inherit the name.
+    const QString startupID = qEnvironmentVariable("DESKTOP_AUTOSTART_ID");
+    qunsetenv("DESKTOP_AUTOSTART_ID");
+    const QPointer self(this);
+    const QVariantList arguments{QString(applicationID), startupID};
+    // Without such a manager the bus answers at once that nobody has the name.
+    const QDBusMessage reply = co_await sessionManager.call("RegisterClient", arguments);
+    if (!self || !succeeded(reply) || reply.arguments().isEmpty())
+        co_return;
+    m_sessionClient = qdbus_cast<QDBusObjectPath>(reply.arguments().constFirst()).path();
+    const BusObject client = clientAt(m_sessionClient);
+    // Nothing here needs to hold the session open, and what is left to do is done by the time Dovan exits.
+    client.onSignal("QueryEndSession", this, [client](const QVariantList&) {
+        client.send("EndSessionResponse", {true, QString()});
+    });
+    client.onSignal("EndSession", this, [this](const QVariantList&) {
+        m_isEndingSession = true;
+        emit received();
+    });
+    client.onSignal("Stop", this, [this](const QVariantList&) { emit received(); });
 }
 
 } // namespace platform

@@ -1,6 +1,8 @@
-// Turns SIGTERM, SIGINT and SIGHUP into a signal on the event loop.
+// Turns the ways the system asks a program to end into one signal on the event loop: SIGTERM, SIGINT and SIGHUP,
+// the X session manager's "die", and the end of a desktop session whose manager keeps a list of its programs.
 #pragma once
 
+#include <QCoroTask>
 #include <QSocketNotifier>
 
 namespace platform {
@@ -11,13 +13,22 @@ class QuitRequests : public QObject {
 
 public:
     QuitRequests();
+    /// Tells a session manager that is ending the session that this program is done, or else leaves its list.
     ~QuitRequests() override;
 
 signals:
     void received();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    QCoro::Task<> joinSession();
+
     QSocketNotifier m_notifier;
+    /// Our entry at the session manager, once it has taken us.
+    QString m_sessionClient;
+    bool m_isEndingSession = false;
 };
 
 } // namespace platform
