@@ -172,10 +172,11 @@ CompanionStatusSnapshotPayload CompanionStatusProvider::fallbackSnapshot() const
 
 CompanionDeepControlState CompanionStatusProvider::deepControlState() const
 {
-    const auto& defaults = m_services.defaults;
-    if (!defaults.boolean(keys::deepAwakePermissionPrompted))
+    // Set up means what the settings show: access to this session's input. Having once asked for it is not enough,
+    // and a desktop that never asks still grants it.
+    if (!m_source->companionDeepControlPermissionGranted())
         return CompanionDeepControlState::notSetup;
-    if (!defaults.boolean(keys::deepAwakeEnabled))
+    if (!m_services.defaults.boolean(keys::deepAwakeEnabled))
         return CompanionDeepControlState::disabled;
     const bool isActive = m_source->companionDovanEnabled() && m_source->companionDeepControlSimulatingActivity();
     return isActive ? CompanionDeepControlState::active : CompanionDeepControlState::enabled;
