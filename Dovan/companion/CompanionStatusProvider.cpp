@@ -1,6 +1,7 @@
 #include "Dovan/companion/CompanionStatusProvider.h"
 
 #include "Dovan/engine/settings/SettingKeys.h"
+#include "Dovan/protocol/CompanionWireTexts.h"
 #include "Platform/machine/Capacity.h"
 
 #include <QGuiApplication>
@@ -185,7 +186,7 @@ CompanionDeepControlState CompanionStatusProvider::deepControlState() const
 QString CompanionStatusProvider::macName() const
 {
     const QString name = QSysInfo::machineHostName();
-    return name.isEmpty() ? QStringLiteral("Mac") : name;
+    return name.isEmpty() ? QString(wireText::fallbackMacName) : name;
 }
 
 } // namespace dovan

@@ -40,7 +40,7 @@ void LocalNotificationManager::postClosedLidSleepWarning(bool includeNotificatio
     if (!includeNotification)
         return;
     m_notifier.post({"dovan.closedLidSleepWarning." + freshIdentifier(), tr("Closed-Lid Sleep Warning"),
-                     tr("Dovan can no longer prevent this Mac from sleeping with its lid closed. Open the lid or keep "
+                     tr("Dovan can no longer prevent this computer from sleeping with its lid closed. Open the lid or keep "
                         "an external display and external power connected.")});
 }
 
