@@ -39,8 +39,9 @@ QList<ExplainerStep> ExplainerStep::allSteps()
                      localized("Optional timer")},
          .showsStatusIconExplainer = true},
         {.title = localized("Companion App"),
-         .headline = localized("Dovan for iOS connects to your computer so you can monitor status and control Dovan from "
-                               "your iPhone."),
+         .headline =
+             localized("Dovan for iOS connects to your computer so you can monitor status and control Dovan from "
+                       "your iPhone."),
          .bullets = {localized("Check if your computer is still running in Closed Lid Mode"),
                      localized("Monitor battery and temperature from your phone"),
                      localized("Perfect for remote iPhone workflows on your computer with Dovan")},
@@ -206,14 +207,15 @@ QWidget* DovanExplainerSheet::makeAutomation()
         return accessible(expanding(button), {.hint = hint});
     };
     // Do Not Disturb lives among the notification settings on every desktop.
-    auto* focus =
-        makeButton("moon.circle", localized("Do Not Disturb"), localized("Open Do Not Disturb settings for Dovan automation."),
-                   localized("Open Do Not Disturb"), localized("Opens the notification settings of your desktop"),
-                   platform::SystemSettingsPage::notifications);
+    auto* focus = makeButton(
+        "moon.circle", localized("Do Not Disturb"), localized("Open Do Not Disturb settings for Dovan automation."),
+        localized("Open Do Not Disturb"), localized("Opens the notification settings of your desktop"),
+        platform::SystemSettingsPage::notifications);
     focus->setObjectName("DovanExplainerFocus");
-    auto* shortcuts = makeButton("bolt.circle", localized("Shortcuts"),
-                                 localized("Open keyboard shortcuts to use Dovan commands."), localized("Open Shortcuts"),
-                                 localized("Opens your desktop's keyboard shortcut settings"), platform::SystemSettingsPage::shortcuts);
+    auto* shortcuts =
+        makeButton("bolt.circle", localized("Shortcuts"), localized("Open keyboard shortcuts to use Dovan commands."),
+                   localized("Open Shortcuts"), localized("Opens your desktop's keyboard shortcut settings"),
+                   platform::SystemSettingsPage::shortcuts);
     shortcuts->setObjectName("DovanExplainerShortcuts");
     // clang-format off
     return Column{m_tokens.spacing.small, {

@@ -48,7 +48,8 @@ const QMap<QString, QList<AppReleaseItem>>& releaseNoteEntries()
         }},
         {"2.2.1", {
             item("2.2.1-handoff", "Continue on another device",
-                 "Use Handoff on supported devices to continue with the same computer.", Media::image("Dovan221Dashboard")),
+                 "Use Handoff on supported devices to continue with the same computer.",
+                 Media::image("Dovan221Dashboard")),
             item("2.2.1-alerts", "Smarter computer alerts",
                  "Earlier battery and storage warnings, with alerts beside status icons on Apple TV.",
                  Media::video("Dovan221TVAlerts"), 120.0 / 59),
@@ -86,7 +87,8 @@ const QMap<QString, QList<AppReleaseItem>>& releaseNoteEntries()
             item("2.1-closed-lid", "Closed Lid Mode", "Attempts to keep your computer awake when the lid is closed.",
                  Media::image("Dovan210ClosedLid")),
             item("2.1-companion", "Companion App",
-                 "Dovan for iOS connects to your computer so you can monitor status and control Dovan from your iPhone.",
+                 "Dovan for iOS connects to your computer so you can monitor status and control Dovan from "
+                 "your iPhone.",
                  Media::image("Dovan210Companion")),
         }},
     };

@@ -103,7 +103,8 @@ QCoro::Task<CommandExecutionOutcome> CompanionCommandExecution::perform(const Co
     }
     case setDisplayBrightness: {
         const bool success = co_await m_services.outputs.setDisplayBrightnessLevel(*request.displayBrightnessLevel);
-        co_return CommandExecutionOutcome{worded(success, wireText::brightnessChanged, wireText::brightnessUnavailable)};
+        co_return CommandExecutionOutcome{
+            worded(success, wireText::brightnessChanged, wireText::brightnessUnavailable)};
     }
     }
     co_return CommandExecutionOutcome{Rejection::invalidParameters};

@@ -332,7 +332,8 @@ QCoro::Task<> CompanionConnectivityService::receive(Connection connection, QByte
             if (m_strangerLog.allows())
                 qCInfo(logNearby).noquote() << "Rejecting command from untrusted peer:" << name;
             send(connection,
-                 CompanionCommandResultPayload{request->requestId, request->command, false, wireText::pairingApprovalRequired});
+                 CompanionCommandResultPayload{request->requestId, request->command, false,
+                                               wireText::pairingApprovalRequired});
         }
         break;
     }

@@ -31,7 +31,8 @@ QString subscriptionIDFor(const QString& deviceID)
 std::optional<QString> configurationProblem(const CloudDatabase* cloud)
 {
     if (!cloud)
-        return QCoreApplication::translate("CompanionCloudRelayService", "the cloud relay is not configured for this build");
+        return QCoreApplication::translate("CompanionCloudRelayService",
+                                           "the cloud relay is not configured for this build");
     if (!cloud->isSupported())
         return QCoreApplication::translate("CompanionCloudRelayService", "this build cannot seal the relay's records");
     return std::nullopt;
@@ -392,8 +393,7 @@ QCoro::Task<RelayAnswer> CompanionCloudRelayService::executeRelayCommand(Compani
         co_return RelayAnswer{false, sourceUnavailable};
     const auto& request = command.request;
     switch (request.command) {
-    case CompanionCommand::toggleDovan:
-        co_return RelayAnswer{false, wireText::relayToggleUnavailable};
+    case CompanionCommand::toggleDovan: co_return RelayAnswer{false, wireText::relayToggleUnavailable};
     case CompanionCommand::setDuration:
         if (!request.durationSelection || !request.durationSelection->isValid())
             co_return RelayAnswer{false, "Dovan duration selection is invalid"};

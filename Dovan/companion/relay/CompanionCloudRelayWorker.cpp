@@ -146,7 +146,8 @@ void CompanionCloudRelayWorker::fillStatusRecord(CloudRecord& record, const std:
 
     auto& fields = record.fields;
     fields[statusRecord::deviceID] = m_services.deviceID;
-    fields[statusRecord::name] = m_services.hostName.isEmpty() ? QString(wireText::fallbackMacName) : m_services.hostName;
+    fields[statusRecord::name] =
+        m_services.hostName.isEmpty() ? QString(wireText::fallbackMacName) : m_services.hostName;
     fields[statusRecord::lastSeen] = jsonOf(m_services.clock.now());
     fields[statusRecord::revision] = revision;
     fields[statusRecord::protocolVersion] = companionProtocolVersion;

@@ -27,7 +27,8 @@ SleepSettingInfoPopover::SleepSettingInfoPopover(Topic topic)
     setFixedWidth(popoverWidth);
     setAccessibility(this, {.role = QAccessible::Grouping});
     if (topic == Topic::displaySleep) {
-        explanation(tr("Allow display sleep"), "display", tr("Let the display sleep while keeping your computer awake."),
+        explanation(tr("Allow display sleep"), "display",
+                    tr("Let the display sleep while keeping your computer awake."),
                     {tr("Your desktop may ask for your password again after the display turns off."),
                      tr("Deep Control simulates activity and keeps the display awake. Turning on Allow Display Sleep "
                         "turns off Deep Control, and turning on Deep Control turns off Allow Display Sleep.")})

@@ -66,7 +66,8 @@ void DeepUnlockSetupView::layOut()
     Column{tokens.spacing.large, {
         title,
         new Text(summary()),
-        note(tr("Dovan enters your saved password on the lock screen. It cannot unlock an encrypted disk after a restart.")),
+        note(tr("Dovan enters your saved password on the lock screen. "
+                "It cannot unlock an encrypted disk after a restart.")),
         note(tr("Unlock through your WebDAV account or an approved Nearby companion. "
                 "Existing pairings stay paired until you explicitly unpair them.")),
         m_permissionRequest,

@@ -79,8 +79,8 @@ TEST(CompanionTutorialSheet, StandsTheCardBesideTheCopyWithinTheSettingsWindowAn
         test::settle();
         const auto* card = sheet.findChild<WebsiteQRCodeView*>();
         const auto texts = sheet.findChildren<quillox::Text*>();
-        const auto lastBullet =
-            std::ranges::find(texts, "Great for remote iPhone workflows on your computer with Dovan.", &quillox::Text::text);
+        const auto lastBullet = std::ranges::find(
+            texts, "Great for remote iPhone workflows on your computer with Dovan.", &quillox::Text::text);
         ASSERT_TRUE(card && lastBullet != texts.end());
         const QRect cardArea(card->mapTo(&sheet, QPoint()), card->size());
         const QRect bulletArea((*lastBullet)->mapTo(&sheet, QPoint()), (*lastBullet)->size());

@@ -45,12 +45,9 @@ TEST(CompanionStatusProvider, CallsDeepControlSetUpWhenItsSettingsDoAndNotForHav
     };
     using enum CompanionDeepControlState;
     const Case cases[] = {
-        {false, false, false, false, notSetup},
-        {false, true, true, true, notSetup},
-        {true, false, false, false, disabled},
-        {true, false, true, false, enabled},
-        {true, true, true, false, enabled},
-        {true, false, true, true, active},
+        {false, false, false, false, notSetup}, {false, true, true, true, notSetup},
+        {true, false, false, false, disabled},  {true, false, true, false, enabled},
+        {true, true, true, false, enabled},     {true, false, true, true, active},
     };
     for (const auto& [isGranted, wasPrompted, isEnabled, isActive, state] : cases) {
         source.isDeepControlGranted = isGranted;
