@@ -1,0 +1,22 @@
+// The program that draws status items on this desktop, and what it does with a click on one.
+#pragma once
+
+#include <QStringList>
+
+namespace platform {
+
+struct TrayHost {
+    /// The path by which the notifier watcher's owner was started; empty where it is not known.
+    QString program;
+    /// XDG_CURRENT_DESKTOP, split.
+    QStringList desktopNames;
+
+    /// Some hosts open an item's menu on a right click and never pass the click on. An item there must offer its
+    /// actions as a menu; elsewhere a menu would take the right click for itself.
+    bool showsOnlyMenus() const;
+
+    /// Asks the bus who owns the watcher. Waits briefly.
+    static TrayHost current();
+};
+
+} // namespace platform
