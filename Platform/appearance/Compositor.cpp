@@ -22,4 +22,17 @@ bool canGrabInputAnywhere()
     return x11Display() || QGuiApplication::platformName() == "offscreen";
 }
 
+void preferX11UnderWayland()
+{
+    const bool isWaylandSession =
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qEnvironmentVariable("XDG_SESSION_TYPE") == "wayland";
+    if (isWaylandSession && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "wayland" : "xcb");
+}
+
+bool isNativeWayland()
+{
+    return QGuiApplication::platformName().startsWith("wayland");
+}
+
 } // namespace platform

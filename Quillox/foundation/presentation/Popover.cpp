@@ -23,12 +23,14 @@ constexpr auto grabInterval = 50ms;
 /// Long enough for the focus to arrive in another window of this program.
 constexpr auto focusHandover = 50ms;
 
-/// Where a popup could not take the keyboard or see clicks elsewhere, an ordinary window that closes when it loses
-/// the focus stands in for it.
+/// Where a popup could not take the keyboard or see clicks elsewhere, a window that closes when it loses the focus
+/// stands in for it. Under XWayland it passes the window manager by, which would otherwise centre it or tile it.
 Qt::WindowFlags transientWindowFlags(const QWidget* parent)
 {
-    return parent || platform::canGrabInputAnywhere() ? Qt::WindowFlags(Qt::Popup)
-                                                      : Qt::Tool | Qt::WindowStaysOnTopHint;
+    if (parent || platform::canGrabInputAnywhere())
+        return Qt::Popup;
+    const Qt::WindowFlags standIn = Qt::Tool | Qt::WindowStaysOnTopHint;
+    return platform::isNativeWayland() ? standIn : standIn | Qt::X11BypassWindowManagerHint;
 }
 
 } // namespace
@@ -84,6 +86,9 @@ void Popover::place()
     const QPoint inset = body.topLeft() - frame.topLeft();
     layout()->setContentsMargins(inset.x(), inset.y(), frame.right() - body.right(), frame.bottom() - body.bottom());
     setGeometry(frame);
+    // Wayland's compositors float a window of fixed size, where they would tile any other.
+    if (platform::isNativeWayland())
+        setFixedSize(frame.size());
     m_shape.setPath(placement.outline().translated(inset));
 }
 
