@@ -1,11 +1,14 @@
 #include "Platform/power/ServiceHold.h"
 
 #include <QCoroDBusPendingCall>
+#include <QLoggingCategory>
 
 namespace platform {
 namespace {
 
 using namespace std::chrono_literals;
+
+Q_LOGGING_CATEGORY(logHolds, "dovan.holds")
 
 /// A service that has just taken its name on the bus may not have put its objects there yet: Xfce's power manager
 /// answers for a moment that its object does not exist.
@@ -86,7 +89,10 @@ void ServiceHold::retryIfStarting()
     if (!m_call || !m_call->isError() || !mayBeStarting(m_call->error())
         || std::chrono::milliseconds(m_sinceAskedAnew.elapsed()) > startingServiceGrace)
         return;
-    m_retry.start(std::min<std::chrono::milliseconds>(firstRetry * (1 << std::min(m_retries, 5)), longestRetry));
+    const auto delay = std::min<std::chrono::milliseconds>(firstRetry * (1 << std::min(m_retries, 5)), longestRetry);
+    qCInfo(logHolds).nospace() << m_request.service.service << " cannot take the hold yet (" << m_call->error().message()
+                               << "); asking again in " << delay.count() << " ms";
+    m_retry.start(delay);
     ++m_retries;
 }
 
