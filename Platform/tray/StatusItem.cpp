@@ -139,7 +139,10 @@ void StatusItem::showInNotifierHost(const TrayHost& host)
     m_notifierItem.reset();
     const bool hasMenu = host.showsOnlyMenus();
     m_notifierItem = std::make_unique<NotifierItem>(hasMenu ? m_menuActions : QList<QAction*>());
-    connect(m_notifierItem.get(), &NotifierItem::clicked, this, [this](Qt::MouseButton button, QPoint position) {
+    connect(m_notifierItem.get(), &NotifierItem::clicked, this,
+            [this, sendsPlace = host.sendsClickPlace()](Qt::MouseButton button, QPoint position) {
+        if (!sendsPlace)
+            position = {};
         if (!position.isNull())
             m_lastClickPlace = QRect(position - QPoint(usualIconSide, usualIconSide) / 2,
                                      QSize(usualIconSide, usualIconSide));

@@ -38,6 +38,11 @@ bool TrayHost::showsOnlyMenus() const
     });
 }
 
+bool TrayHost::sendsClickPlace() const
+{
+    return !program.contains(QLatin1String("notification-area-applet")) && !program.contains(QLatin1String("mate-panel"));
+}
+
 TrayHost TrayHost::current()
 {
     TrayHost host{{}, qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(':', Qt::SkipEmptyParts)};

@@ -15,17 +15,65 @@ bool becomesOpen(bool isOpen)
     return eventually([&] { return popoverGeometry().isValid() == isOpen; });
 }
 
-/// Who holds the session's power manager back, as it lists them itself.
-QStringList powerManagerInhibitors()
+/// A text of the session bus's answer, the way gdbus prints it.
+QString busCall(const QString& service, const QString& path, const QString& method, const QStringList& arguments = {})
 {
-    const auto reply = run("gdbus", {"call", "--session", "--dest", "org.freedesktop.PowerManagement", "--object-path",
-                                     "/org/freedesktop/PowerManagement/Inhibit", "--method",
-                                     "org.freedesktop.PowerManagement.Inhibit.GetInhibitors"})
-                           .output;
-    QStringList names;
-    for (const auto& match : QRegularExpression("'([^']*)'").globalMatch(reply))
-        names.append(match.captured(1));
-    return names;
+    return run("gdbus", QStringList{"call", "--session", "--dest", service, "--object-path", path, "--method", method}
+                            + arguments)
+        .output;
+}
+
+/// Who holds Xfce's power manager back, as it lists them itself.
+bool powerManagerListsDovan()
+{
+    return busCall("org.freedesktop.PowerManagement", "/org/freedesktop/PowerManagement/Inhibit",
+                   "org.freedesktop.PowerManagement.Inhibit.GetInhibitors")
+        .contains("'Dovan'");
+}
+
+/// Whether the session manager lists Dovan's inhibitions of both idling and suspending, and no others of Dovan's.
+bool sessionManagerListsDovan()
+{
+    uint flags = 0;
+    const auto reply = busCall("org.gnome.SessionManager", "/org/gnome/SessionManager",
+                               "org.gnome.SessionManager.GetInhibitors");
+    for (const auto& match : QRegularExpression("'(/[^']*)'").globalMatch(reply)) {
+        const auto path = match.captured(1);
+        const auto inhibitor = [&](const QString& method) {
+            return busCall("org.gnome.SessionManager", path, "org.gnome.SessionManager.Inhibitor." + method);
+        };
+        if (inhibitor("GetAppId").contains("com.pellworth.Dovan"))
+            flags |= QRegularExpression(R"((\d+),\))").match(inhibitor("GetFlags")).captured(1).toUInt();
+    }
+    constexpr uint suspendAndIdle = 4 | 8;
+    return flags == suspendAndIdle;
+}
+
+/// Whether the panel's watcher has Dovan's item among those that it shows.
+bool watcherListsDovan()
+{
+    return busCall("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher", "org.freedesktop.DBus.Properties.Get",
+                   {"org.kde.StatusNotifierWatcher", "RegisteredStatusNotifierItems"})
+        .contains("org.kde.StatusNotifierItem-");
+}
+
+/// A desktop whose panel shows only menus on a right click, and whose own service lists Dovan's holds.
+struct MenuPanelDesktop {
+    QStringList services;
+    QRect panel;
+    /// Where the icon's menu opens.
+    QRect menuArea;
+    QString holdingService;
+    std::function<bool()> listsDovan;
+};
+
+/// The area once nothing more is being drawn there.
+QImage settledScreenshot(const QRect& area)
+{
+    QImage last;
+    QImage now = screenshot(area);
+    EXPECT_TRUE(eventually([&] { return std::exchange(last, std::exchange(now, screenshot(area))) == now; }));
+    return now;
 }
 
 /// Opens the icon's menu with the right button and picks an entry by its place, counted from one.
@@ -43,43 +91,59 @@ void expectPopoverBeside(const QRect& icon)
     const auto popover = popoverGeometry();
     EXPECT_TRUE(popover.adjusted(-24, -24, 24, 24).intersects(icon)) << popover.x() << ',' << popover.y();
     EXPECT_FALSE(popover.contains(icon.center()));
+    pressKeys({"Escape"});
+    ASSERT_TRUE(becomesOpen(false));
 }
 
-TEST(XfceOnDesktop, BothClicksWorkOnItsPanelAndItsPowerManagerKeepsTheHoldThroughARestart)
+void expectBothClicksAndTheHoldThroughARestart(const MenuPanelDesktop& desktop)
 {
-    startServices({"logind", "xfconf", "xfce-panel", "xfce-power-manager"});
-    const QRect panel(0, 0, 1440, 28);
-    const auto bare = screenshot(panel);
+    startServices(desktop.services);
+    const auto bare = settledScreenshot(desktop.panel);
     const RunningDovan program;
-    const QRect icon = eventuallyDrawnOver(panel, bare);
+    const QRect icon = eventuallyDrawnOver(desktop.panel, bare);
 
     // The panel shows only menus on a right click, so the menu has both clicks' actions, the toggle first.
-    const QRect belowIcon(0, 28, 300, 120);
-    pickFromMenu(icon, 1, belowIcon);
+    pickFromMenu(icon, 1, desktop.menuArea);
     ASSERT_TRUE(eventually([] { return dovanState("active") == "true"; }));
-    EXPECT_TRUE(eventually([] { return powerManagerInhibitors().contains("Dovan"); }));
+    EXPECT_TRUE(eventually(desktop.listsDovan));
     EXPECT_FALSE(popoverGeometry().isValid());
 
     click(icon.center());
     expectPopoverBeside(icon);
     EXPECT_EQ(dovanState("active"), "true");
-    pressKeys({"Escape"});
-    ASSERT_TRUE(becomesOpen(false));
-
-    pickFromMenu(icon, 2, belowIcon);
+    pickFromMenu(icon, 2, desktop.menuArea);
     expectPopoverBeside(icon);
-    pressKeys({"Escape"});
-    ASSERT_TRUE(becomesOpen(false));
 
     // Its name comes back a moment before its objects do.
-    stopServices({"xfce-power-manager"});
-    startServices({"xfce-power-manager"});
-    EXPECT_TRUE(eventually([] { return powerManagerInhibitors().contains("Dovan"); }));
+    stopServices({desktop.holdingService});
+    startServices({desktop.holdingService});
+    EXPECT_TRUE(eventually(desktop.listsDovan));
     EXPECT_TRUE(eventuallyHolds({"idle", "sleep"}));
 
-    pickFromMenu(icon, 1, belowIcon);
+    // MATE's tray restarts with its session, and takes the item again.
+    ASSERT_TRUE(eventually(watcherListsDovan));
+    settledScreenshot(desktop.panel);
+    pickFromMenu(icon, 1, desktop.menuArea);
     EXPECT_TRUE(eventually([] { return dovanState("active") == "false"; }));
-    EXPECT_TRUE(eventually([] { return powerManagerInhibitors().isEmpty(); }));
+    EXPECT_TRUE(eventually([&] { return !desktop.listsDovan(); }));
+}
+
+TEST(XfceOnDesktop, BothClicksWorkOnItsPanelAndItsPowerManagerKeepsTheHoldThroughARestart)
+{
+    expectBothClicksAndTheHoldThroughARestart({.services = {"logind", "xfconf", "xfce-panel", "xfce-power-manager"},
+                                               .panel = {0, 0, 1440, 28},
+                                               .menuArea = {0, 28, 300, 120},
+                                               .holdingService = "xfce-power-manager",
+                                               .listsDovan = powerManagerListsDovan});
+}
+
+TEST(MateOnDesktop, BothClicksWorkOnItsPanelAndItsSessionManagerKeepsTheHoldThroughARestart)
+{
+    expectBothClicksAndTheHoldThroughARestart({.services = {"logind", "mate-session", "mate-screensaver"},
+                                               .panel = {0, 0, 1440, 24},
+                                               .menuArea = {1140, 24, 300, 120},
+                                               .holdingService = "mate-session",
+                                               .listsDovan = sessionManagerListsDovan});
 }
 
 } // namespace
