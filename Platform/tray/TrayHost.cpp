@@ -40,7 +40,8 @@ bool TrayHost::showsOnlyMenus() const
 
 bool TrayHost::sendsClickPlace() const
 {
-    return !program.contains(QLatin1String("notification-area-applet")) && !program.contains(QLatin1String("mate-panel"));
+    constexpr std::array misplacing{"notification-area-applet", "mate-panel", "waybar"};
+    return std::ranges::none_of(misplacing, [this](const char* name) { return program.contains(QLatin1String(name)); });
 }
 
 TrayHost TrayHost::current()

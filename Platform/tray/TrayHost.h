@@ -14,8 +14,8 @@ struct TrayHost {
     /// Some hosts open an item's menu on a right click and never pass the click on. An item there must offer its
     /// actions as a menu; elsewhere a menu would take the right click for itself.
     bool showsOnlyMenus() const;
-    /// Whether the place that it sends with a click is where the click was. MATE's tray sends the left edge of the
-    /// screen below the panel.
+    /// Whether the place that it sends with a click is where the click was on the screen. MATE's tray sends the
+    /// left edge of the screen below the panel, and waybar the place within the icon.
     bool sendsClickPlace() const;
 
     /// Asks the bus who owns the watcher. Waits briefly.

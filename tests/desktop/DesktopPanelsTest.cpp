@@ -1,6 +1,7 @@
 // Dovan on the panels and power managers that the desktops themselves ship, as a new user would meet them.
 #include "tests/desktop/RunningDovan.h"
 
+#include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -144,6 +145,65 @@ TEST(MateOnDesktop, BothClicksWorkOnItsPanelAndItsSessionManagerKeepsTheHoldThro
                                                .menuArea = {1140, 24, 300, 120},
                                                .holdingService = "mate-session",
                                                .listsDovan = sessionManagerListsDovan});
+}
+
+/// A pointer of the test's own on sway, which has no input devices here.
+class WaylandPointer {
+public:
+    WaylandPointer()
+    {
+        m_process.start(programPath("wayland-pointer"), {"1440", "900"});
+        EXPECT_TRUE(answers("ready"));
+    }
+    ~WaylandPointer() { m_process.closeWriteChannel(), m_process.waitForFinished(); }
+
+    void click(QPoint position, int button = 1)
+    {
+        m_process.write(QString("%1 %2 %3\n").arg(position.x()).arg(position.y()).arg(button).toUtf8());
+        EXPECT_TRUE(answers("done"));
+    }
+
+private:
+    bool answers(const QByteArray& word)
+    {
+        return eventually([&] { return m_process.canReadLine() || m_process.waitForReadyRead(100); })
+            && m_process.readLine().trimmed() == word;
+    }
+
+    QProcess m_process;
+};
+
+TEST(SwayOnDesktop, StartsUnaskedAndOpensASmallPopoverByTheIconOfWaybar)
+{
+    startServices({"logind", "sway"});
+    // As a Wayland session leaves them to its programs, with no choice of Qt's platform made.
+    qputenv("WAYLAND_DISPLAY", "/run/sway/wayland-1");
+    qputenv("DISPLAY", readFile("/run/sway/display").trimmed());
+    qputenv("XDG_SESSION_TYPE", "wayland");
+    const QRect bar(0, 0, 1440, 28);
+    const auto bare = settledScreenshot(bar);
+    const RunningDovan program;
+    const QRect icon = eventuallyDrawnOver(bar, bare);
+    WaylandPointer pointer;
+
+    pointer.click(icon.center());
+    ASSERT_TRUE(becomesOpen(true));
+    const auto popover = popoverGeometry();
+    EXPECT_TRUE(popover.adjusted(-24, -24, 24, 24).intersects(icon)) << popover.x() << ',' << popover.y();
+    EXPECT_LT(popover.width(), 600);
+    EXPECT_LT(popover.height(), 600);
+    pointer.click(icon.center());
+    ASSERT_TRUE(becomesOpen(false));
+
+    // waybar passes the right button on, since Dovan offers it no menu.
+    pointer.click(icon.center(), rightButton);
+    ASSERT_TRUE(eventually([] { return dovanState("active") == "true"; }));
+    EXPECT_FALSE(popoverGeometry().isValid());
+    EXPECT_TRUE(eventuallyHolds({"idle", "sleep"}));
+
+    stopServices({"logind"});
+    startServices({"logind"});
+    EXPECT_TRUE(eventuallyHolds({"idle", "sleep"}));
 }
 
 } // namespace

@@ -172,7 +172,11 @@ QImage screenshot(const QRect& area)
 {
     const auto path = QDir::homePath() + "/screenshot.png";
     const auto crop = QString("%1x%2+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y());
-    run("import", {"-window", "root", "-crop", crop, path});
+    // On Wayland, only the compositor can see the screen.
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        run("grim", {"-g", QString("%1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()), path});
+    else
+        run("import", {"-window", "root", "-crop", crop, path});
     return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
 

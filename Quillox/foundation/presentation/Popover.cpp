@@ -112,7 +112,9 @@ bool Popover::event(QEvent* event)
     const bool result = QWidget::event(event);
     if (event->type() == QEvent::LayoutRequest && isVisible()) {
         place();
-    } else if (event->type() == QEvent::WindowDeactivate && windowType() != Qt::Popup) {
+    } else if (event->type() == QEvent::WindowDeactivate && windowType() != Qt::Popup && platform::isNativeWayland()) {
+        // Under XWayland the compositor takes the focus back at once, whatever the user does: there the popover
+        // closes by its icon, Escape or an action.
         QTimer::singleShot(focusHandover, this, &Popover::dismissUnlessInUse);
     } else if (event->type() == QEvent::Hide && !event->spontaneous()) {
         m_opacity.jumpTo(1);
