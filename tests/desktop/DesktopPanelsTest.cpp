@@ -64,8 +64,9 @@ struct MenuPanelDesktop {
     QRect panel;
     /// Where the icon's menu opens.
     QRect menuArea;
+    /// Empty where the desktop holds nothing itself.
     QString holdingService;
-    std::function<bool()> listsDovan;
+    std::function<bool()> listsDovan = [] { return true; };
 };
 
 /// The area once nothing more is being drawn there.
@@ -96,7 +97,7 @@ void expectPopoverBeside(const QRect& icon)
     ASSERT_TRUE(becomesOpen(false));
 }
 
-void expectBothClicksAndTheHoldThroughARestart(const MenuPanelDesktop& desktop)
+void expectBothClicksAndTheHolds(const MenuPanelDesktop& desktop)
 {
     startServices(desktop.services);
     const auto bare = settledScreenshot(desktop.panel);
@@ -115,23 +116,26 @@ void expectBothClicksAndTheHoldThroughARestart(const MenuPanelDesktop& desktop)
     pickFromMenu(icon, 2, desktop.menuArea);
     expectPopoverBeside(icon);
 
-    // Its name comes back a moment before its objects do.
-    stopServices({desktop.holdingService});
-    startServices({desktop.holdingService});
-    EXPECT_TRUE(eventually(desktop.listsDovan));
-    EXPECT_TRUE(eventuallyHolds({"idle", "sleep"}));
-
-    // MATE's tray restarts with its session, and takes the item again.
-    ASSERT_TRUE(eventually(watcherListsDovan));
-    settledScreenshot(desktop.panel);
+    if (!desktop.holdingService.isEmpty()) {
+        // Its name comes back a moment before its objects do.
+        stopServices({desktop.holdingService});
+        startServices({desktop.holdingService});
+        EXPECT_TRUE(eventually(desktop.listsDovan));
+        EXPECT_TRUE(eventuallyHolds({"idle", "sleep"}));
+        // MATE's tray restarts with its session, and takes the item again.
+        ASSERT_TRUE(eventually(watcherListsDovan));
+        settledScreenshot(desktop.panel);
+    }
     pickFromMenu(icon, 1, desktop.menuArea);
     EXPECT_TRUE(eventually([] { return dovanState("active") == "false"; }));
-    EXPECT_TRUE(eventually([&] { return !desktop.listsDovan(); }));
+    if (!desktop.holdingService.isEmpty()) {
+        EXPECT_TRUE(eventually([&] { return !desktop.listsDovan(); }));
+    }
 }
 
 TEST(XfceOnDesktop, BothClicksWorkOnItsPanelAndItsPowerManagerKeepsTheHoldThroughARestart)
 {
-    expectBothClicksAndTheHoldThroughARestart({.services = {"logind", "xfconf", "xfce-panel", "xfce-power-manager"},
+    expectBothClicksAndTheHolds({.services = {"logind", "xfconf", "xfce-panel", "xfce-power-manager"},
                                                .panel = {0, 0, 1440, 28},
                                                .menuArea = {0, 28, 300, 120},
                                                .holdingService = "xfce-power-manager",
@@ -140,11 +144,17 @@ TEST(XfceOnDesktop, BothClicksWorkOnItsPanelAndItsPowerManagerKeepsTheHoldThroug
 
 TEST(MateOnDesktop, BothClicksWorkOnItsPanelAndItsSessionManagerKeepsTheHoldThroughARestart)
 {
-    expectBothClicksAndTheHoldThroughARestart({.services = {"logind", "mate-session", "mate-screensaver"},
+    expectBothClicksAndTheHolds({.services = {"logind", "mate-session", "mate-screensaver"},
                                                .panel = {0, 0, 1440, 24},
                                                .menuArea = {1140, 24, 300, 120},
                                                .holdingService = "mate-session",
                                                .listsDovan = sessionManagerListsDovan});
+}
+
+TEST(LxqtOnDesktop, BothClicksWorkOnItsPanel)
+{
+    expectBothClicksAndTheHolds(
+        {.services = {"logind", "lxqt-panel"}, .panel = {0, 0, 1440, 28}, .menuArea = {0, 28, 300, 120}});
 }
 
 /// A pointer of the test's own on sway, which has no input devices here.
