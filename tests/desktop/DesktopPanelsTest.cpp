@@ -157,6 +157,32 @@ TEST(LxqtOnDesktop, BothClicksWorkOnItsPanel)
         {.services = {"logind", "lxqt-panel"}, .panel = {0, 0, 1440, 28}, .menuArea = {0, 28, 300, 120}});
 }
 
+TEST(GnomeOnDesktop, OnAPlainTrayARightClickOnlyTogglesAndTheSessionKeepsTheHoldThroughARestart)
+{
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    startServices({"logind", "tray", "gnome-session"});
+    const RunningDovan program;
+    const QRect icon = trayIconGeometry();
+    const auto windowsOfDovan = [&] {
+        return xdotool({"search", "--onlyvisible", "--pid", QString::number(program.processID())}).count('\n');
+    };
+    const auto windowsBefore = windowsOfDovan();
+
+    // A tray that passes the right button on gets no menu, which would open on the same click.
+    click(icon.center(), rightButton);
+    ASSERT_TRUE(eventually([] { return dovanState("active") == "true"; }));
+    EXPECT_EQ(windowsOfDovan(), windowsBefore);
+    EXPECT_TRUE(eventually(sessionManagerListsDovan));
+
+    stopServices({"gnome-session"});
+    startServices({"gnome-session"});
+    EXPECT_TRUE(eventually(sessionManagerListsDovan));
+
+    click(icon.center());
+    expectPopoverBeside(icon);
+    EXPECT_EQ(dovanState("active"), "true");
+}
+
 /// A pointer of the test's own on sway, which has no input devices here.
 class WaylandPointer {
 public:
