@@ -90,8 +90,8 @@ void ServiceHold::retryIfStarting()
         || std::chrono::milliseconds(m_sinceAskedAnew.elapsed()) > startingServiceGrace)
         return;
     const auto delay = std::min<std::chrono::milliseconds>(firstRetry * (1 << std::min(m_retries, 5)), longestRetry);
-    qCInfo(logHolds).nospace() << m_request.service.service << " cannot take the hold yet (" << m_call->error().message()
-                               << "); asking again in " << delay.count() << " ms";
+    qCInfo(logHolds).nospace() << m_request.service.service << " cannot take the hold yet ("
+                               << m_call->error().message() << "); asking again in " << delay.count() << " ms";
     m_retry.start(delay);
     ++m_retries;
 }

@@ -103,10 +103,8 @@ QString panelLabel(const QString& text)
 
 QVariantMap menuProperties()
 {
-    return {{"Version", protocolVersion},
-            {"TextDirection", "ltr"},
-            {"Status", "normal"},
-            {"IconThemePath", QStringList()}};
+    return {
+        {"Version", protocolVersion}, {"TextDirection", "ltr"}, {"Status", "normal"}, {"IconThemePath", QStringList()}};
 }
 
 /// The ids sent in a group event, which is a list of (id, event, data, time).

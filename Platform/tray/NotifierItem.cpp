@@ -161,9 +161,10 @@ QString NotifierItem::introspect(const QString&) const
 <property name="AttentionMovieName" type="s" access="read"/>
 <property name="ToolTip" type="(sa(iiay)ss)" access="read"/>
 <property name="ItemIsMenu" type="b" access="read"/>
-)xml" + QString(m_menu ? R"xml(<property name="Menu" type="o" access="read"/>
 )xml"
-                                                                                                    : "")
+        + QString(m_menu ? R"xml(<property name="Menu" type="o" access="read"/>
+)xml"
+                         : "")
         + R"xml(<method name="ContextMenu"><arg type="i" name="x" direction="in"/><arg type="i" name="y" direction="in"/></method>
 <method name="Activate"><arg type="i" name="x" direction="in"/><arg type="i" name="y" direction="in"/></method>
 <method name="SecondaryActivate"><arg type="i" name="x" direction="in"/><arg type="i" name="y" direction="in"/></method>
@@ -198,8 +199,8 @@ bool NotifierItem::handleMessage(const QDBusMessage& message, const QDBusConnect
         const auto button = buttons[member];
         const QPoint position = positionOf(message.arguments());
         // After the answer, since what the click opens may call the panel in turn.
-        QMetaObject::invokeMethod(this, [this, button, position] { emit clicked(button, position); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, button, position] { emit clicked(button, position); }, Qt::QueuedConnection);
         return connection.send(message.createReply());
     }
     if (member == "Scroll" || member == "ProvideXdgActivationToken")

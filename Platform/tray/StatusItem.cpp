@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <QPalette>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -141,13 +142,14 @@ void StatusItem::showInNotifierHost(const TrayHost& host)
     m_notifierItem = std::make_unique<NotifierItem>(hasMenu ? m_menuActions : QList<QAction*>());
     connect(m_notifierItem.get(), &NotifierItem::clicked, this,
             [this, sendsPlace = host.sendsClickPlace()](Qt::MouseButton button, QPoint position) {
-        if (!sendsPlace)
-            position = {};
-        if (!position.isNull())
-            m_lastClickPlace = QRect(position - QPoint(usualIconSide, usualIconSide) / 2,
-                                     QSize(usualIconSide, usualIconSide));
-        emit clicked(button, QGuiApplication::queryKeyboardModifiers(), position.isNull() ? QRect() : m_lastClickPlace);
-    });
+                if (!sendsPlace)
+                    position = {};
+                if (!position.isNull())
+                    m_lastClickPlace =
+                        QRect(position - QPoint(usualIconSide, usualIconSide) / 2, QSize(usualIconSide, usualIconSide));
+                emit clicked(button, QGuiApplication::queryKeyboardModifiers(),
+                             position.isNull() ? QRect() : m_lastClickPlace);
+            });
     m_notifierItem->setToolTip(m_toolTip);
     paint();
     if (!m_notifierItem->registerWithWatcher()) {

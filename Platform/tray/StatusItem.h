@@ -5,11 +5,13 @@
 #include "Platform/tray/TrayHost.h"
 
 #include <QImage>
+#include <QObject>
 #include <QRect>
 
 #include <memory>
 
 class QAction;
+class QEvent;
 class QSystemTrayIcon;
 
 namespace platform {

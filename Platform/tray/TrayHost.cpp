@@ -12,7 +12,7 @@ namespace {
 constexpr auto watcherName = "org.kde.StatusNotifierWatcher";
 
 /// Matched against the program's path: Xfce's tray runs in a wrapper beneath its own folder, MATE's in an applet.
-constexpr std::array menuOnlyPrograms{"/xfce4/", "xfce4-panel", "mate-panel", "notification-area-applet",
+constexpr std::array menuOnlyPrograms{"/xfce4/",    "xfce4-panel", "mate-panel", "notification-area-applet",
                                       "lxqt-panel", "gnome-shell"};
 constexpr std::array passingPrograms{"plasmashell", "kded5", "kded6", "waybar"};
 constexpr std::array menuOnlyDesktops{"XFCE", "MATE", "LXQt", "GNOME", "Unity", "Budgie"};

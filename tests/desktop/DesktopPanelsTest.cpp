@@ -19,8 +19,9 @@ bool becomesOpen(bool isOpen)
 /// A text of the session bus's answer, the way gdbus prints it.
 QString busCall(const QString& service, const QString& path, const QString& method, const QStringList& arguments = {})
 {
-    return run("gdbus", QStringList{"call", "--session", "--dest", service, "--object-path", path, "--method", method}
-                            + arguments)
+    return run("gdbus",
+               QStringList{"call", "--session", "--dest", service, "--object-path", path, "--method", method}
+                   + arguments)
         .output;
 }
 
@@ -36,8 +37,8 @@ bool powerManagerListsDovan()
 bool sessionManagerListsDovan()
 {
     uint flags = 0;
-    const auto reply = busCall("org.gnome.SessionManager", "/org/gnome/SessionManager",
-                               "org.gnome.SessionManager.GetInhibitors");
+    const auto reply =
+        busCall("org.gnome.SessionManager", "/org/gnome/SessionManager", "org.gnome.SessionManager.GetInhibitors");
     for (const auto& match : QRegularExpression("'(/[^']*)'").globalMatch(reply)) {
         const auto path = match.captured(1);
         const auto inhibitor = [&](const QString& method) {
@@ -136,19 +137,19 @@ void expectBothClicksAndTheHolds(const MenuPanelDesktop& desktop)
 TEST(XfceOnDesktop, BothClicksWorkOnItsPanelAndItsPowerManagerKeepsTheHoldThroughARestart)
 {
     expectBothClicksAndTheHolds({.services = {"logind", "xfconf", "xfce-panel", "xfce-power-manager"},
-                                               .panel = {0, 0, 1440, 28},
-                                               .menuArea = {0, 28, 300, 120},
-                                               .holdingService = "xfce-power-manager",
-                                               .listsDovan = powerManagerListsDovan});
+                                 .panel = {0, 0, 1440, 28},
+                                 .menuArea = {0, 28, 300, 120},
+                                 .holdingService = "xfce-power-manager",
+                                 .listsDovan = powerManagerListsDovan});
 }
 
 TEST(MateOnDesktop, BothClicksWorkOnItsPanelAndItsSessionManagerKeepsTheHoldThroughARestart)
 {
     expectBothClicksAndTheHolds({.services = {"logind", "mate-session", "mate-screensaver"},
-                                               .panel = {0, 0, 1440, 24},
-                                               .menuArea = {1140, 24, 300, 120},
-                                               .holdingService = "mate-session",
-                                               .listsDovan = sessionManagerListsDovan});
+                                 .panel = {0, 0, 1440, 24},
+                                 .menuArea = {1140, 24, 300, 120},
+                                 .holdingService = "mate-session",
+                                 .listsDovan = sessionManagerListsDovan});
 }
 
 TEST(LxqtOnDesktop, BothClicksWorkOnItsPanel)

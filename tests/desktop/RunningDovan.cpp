@@ -174,7 +174,8 @@ QImage screenshot(const QRect& area)
     const auto crop = QString("%1x%2+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y());
     // On Wayland, only the compositor can see the screen.
     if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
-        run("grim", {"-g", QString("%1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()), path});
+        run("grim",
+            {"-g", QString("%1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()), path});
     else
         run("import", {"-window", "root", "-crop", crop, path});
     return QImage(path).convertToFormat(QImage::Format_RGB32);
