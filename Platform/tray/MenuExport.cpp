@@ -72,7 +72,6 @@ namespace platform {
 namespace {
 
 constexpr auto menuInterface = "com.canonical.dbusmenu";
-constexpr auto propertiesInterface = "org.freedesktop.DBus.Properties";
 constexpr uint protocolVersion = 3;
 
 void registerTypes()
@@ -183,14 +182,8 @@ QDBusMessage MenuExport::answer(const QDBusMessage& message)
 {
     const QString& member = message.member();
     const QVariantList arguments = message.arguments();
-    if (message.interface() == propertiesInterface) {
-        const auto properties = menuProperties();
-        if (member == "GetAll")
-            return message.createReply(properties);
-        if (member == "Get" && properties.contains(arguments.value(1).toString()))
-            return message.createReply(QVariant::fromValue(QDBusVariant(properties[arguments[1].toString()])));
-        return message.createErrorReply(QDBusError::UnknownProperty, "The menu has no such property.");
-    }
+    if (message.interface() == propertiesInterface)
+        return propertiesAnswer(message, menuProperties());
     if (member == "GetLayout") {
         MenuLayout root{0, {{"children-display", "submenu"}}, {}};
         for (qsizetype index = 0; index < m_actions.size(); ++index)

@@ -67,7 +67,6 @@ namespace platform {
 namespace {
 
 constexpr auto itemInterface = "org.kde.StatusNotifierItem";
-constexpr auto propertiesInterface = "org.freedesktop.DBus.Properties";
 
 void registerTypes()
 {
@@ -182,15 +181,8 @@ QString NotifierItem::introspect(const QString&) const
 bool NotifierItem::handleMessage(const QDBusMessage& message, const QDBusConnection& connection)
 {
     const QString& member = message.member();
-    if (message.interface() == propertiesInterface) {
-        const auto all = properties();
-        const QString name = message.arguments().value(1).toString();
-        if (member == "GetAll")
-            return connection.send(message.createReply(all));
-        if (member == "Get" && all.contains(name))
-            return connection.send(message.createReply(QVariant::fromValue(QDBusVariant(all[name]))));
-        return connection.send(message.createErrorReply(QDBusError::UnknownProperty, "The item has no such property."));
-    }
+    if (message.interface() == propertiesInterface)
+        return connection.send(propertiesAnswer(message, properties()));
     if (message.interface() != itemInterface && !message.interface().isEmpty())
         return false;
     static const QHash<QString, Qt::MouseButton> buttons{

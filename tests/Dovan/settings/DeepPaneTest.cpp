@@ -13,10 +13,12 @@ TEST(DeepPane, SaysAtOnceWhatThisSessionLacksRatherThanOfferingAPermission)
 {
     using enum platform::UserInput::AccessLack;
     const std::pair<platform::UserInput::AccessLack, QString> cases[] = {
-        {waylandSession, "Deep Control needs an X11 session, because Wayland lets no program move the pointer. You can "
-                         "choose one on the login screen."},
-        {noTypingExtension, "Deep Control needs the XTest extension of the X server to move the pointer, and this X "
-                            "server has none."},
+        {waylandSession,
+         "Deep Control needs an X11 session, because Wayland lets no program move the pointer. You can "
+         "choose one on the login screen."},
+        {noTypingExtension,
+         "Deep Control needs the XTest extension of the X server to move the pointer, and this X "
+         "server has none."},
     };
     for (const auto& [lack, reason] : cases) {
         test::TestEngine machine;
