@@ -39,7 +39,11 @@ Popover::Popover(QWidget* content, QWidget* parent)
     : QWidget(parent, transientWindowFlags(parent))
     , m_content(content)
     , m_shape(this, Color::popover)
-    , m_opacity(this, 1, [this](qreal opacity) { setWindowOpacity(opacity); })
+    // Wayland knows no window opacity, and Qt would complain of it at every step of the fade.
+    , m_opacity(this, 1, [this](qreal opacity) {
+        if (!platform::isNativeWayland())
+            setWindowOpacity(opacity);
+    })
 {
     setAttribute(Qt::WA_NoMouseReplay);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -89,7 +93,13 @@ void Popover::place()
     // Wayland's compositors float a window of fixed size, where they would tile any other.
     if (platform::isNativeWayland())
         setFixedSize(frame.size());
-    m_shape.setPath(placement.outline().translated(inset));
+    // Wayland's compositor chooses where the window goes, so there an arrow would point at nothing.
+    QPainterPath outline;
+    if (platform::isNativeWayland())
+        outline.addRoundedRect(QRectF({}, body.size()), PopoverPlacement::cornerRadius, PopoverPlacement::cornerRadius);
+    else
+        outline = placement.outline();
+    m_shape.setPath(outline.translated(inset));
 }
 
 void Popover::keepTryingToGrab(int attemptsLeft)
