@@ -1,13 +1,34 @@
 #include "Platform/tray/StatusItem.h"
 
+#include "Platform/bus/BusObject.h"
+#include "Platform/tray/NotifierItem.h"
+
 #include <QApplication>
-#include <QMenu>
+#include <QLoggingCategory>
 #include <QPainter>
+#include <QPalette>
 #include <QScreen>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 namespace platform {
 namespace {
+
+Q_LOGGING_CATEGORY(logTray, "dovan.tray")
+
+constexpr int usualIconSide = 24;
+constexpr std::array iconSides{16, 22, 32, 48, 64};
+
+BusObject watcher()
+{
+    return {Bus::session, "org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher", "org.kde.StatusNotifierWatcher"};
+}
+
+/// A watcher without a host shows nothing, so the system tray is better then.
+bool isNotifierHostThere()
+{
+    return watcher().isPresent() && watcher().propertiesAndWait().value("IsStatusNotifierHostRegistered").toBool();
+}
 
 bool isGnome()
 {
@@ -24,7 +45,7 @@ QImage filled(QImage shape, const QColor& color)
 }
 
 /// A faint rim of the opposite shade keeps the glyph legible where the panel's colour was guessed wrongly.
-QPixmap panelPixmap(const QImage& image, int side, bool isPanelDark)
+QImage panelPicture(const QImage& image, int side, bool isPanelDark)
 {
     const int rim = std::max(1, side / 24);
     auto shape =
@@ -35,16 +56,16 @@ QPixmap panelPixmap(const QImage& image, int side, bool isPanelDark)
     const QColor dark(0x24, 0x24, 0x28);
     const QPoint origin((side - shape.width()) / 2, (side - shape.height()) / 2);
 
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
     painter.setOpacity(0.25);
     const auto halo = filled(shape, isPanelDark ? dark : light);
     for (const QPoint offset : {QPoint(rim, 0), QPoint(-rim, 0), QPoint(0, rim), QPoint(0, -rim)})
         painter.drawImage(origin + offset, halo);
     painter.setOpacity(1);
     painter.drawImage(origin, filled(shape, isPanelDark ? light : dark));
-    return pixmap;
+    return picture;
 }
 
 Qt::MouseButton buttonFor(QSystemTrayIcon::ActivationReason reason)
@@ -62,8 +83,11 @@ Qt::MouseButton buttonFor(QSystemTrayIcon::ActivationReason reason)
 
 StatusItem::StatusItem()
 {
-    connect(&m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        emit clicked(buttonFor(reason), QGuiApplication::queryKeyboardModifiers());
+    const auto reconsider = [this] { QTimer::singleShot(0, this, &StatusItem::chooseHost); };
+    watcher().onOwnerChanged(this, [reconsider](bool) { reconsider(); });
+    watcher().onSignal("StatusNotifierHostRegistered", this, [this, reconsider](const QVariantList&) {
+        if (!m_notifierItem)
+            reconsider();
     });
     qApp->installEventFilter(this);
 }
@@ -72,18 +96,86 @@ StatusItem::~StatusItem() = default;
 
 void StatusItem::setImage(const QImage& image)
 {
+    const bool isFirst = m_image.isNull();
     m_image = image;
-    paint();
-    m_icon.show();
+    if (isFirst)
+        chooseHost();
+    else
+        paint();
 }
 
-void StatusItem::setFallbackActions(const QList<QAction*>& actions)
+void StatusItem::setToolTip(const QString& text)
 {
-    if (!isGnome())
+    m_toolTip = text;
+    if (m_trayIcon)
+        m_trayIcon->setToolTip(text);
+    if (m_notifierItem)
+        m_notifierItem->setToolTip(text);
+}
+
+void StatusItem::setMenuActions(const QList<QAction*>& actions)
+{
+    m_menuActions = actions;
+}
+
+QRect StatusItem::geometry() const
+{
+    const QRect icon = m_trayIcon ? m_trayIcon->geometry() : QRect();
+    return icon.isEmpty() ? m_lastClickPlace : icon;
+}
+
+void StatusItem::chooseHost()
+{
+    if (m_image.isNull())
         return;
-    m_fallbackMenu = std::make_unique<QMenu>();
-    m_fallbackMenu->addActions(actions);
-    m_icon.setContextMenu(m_fallbackMenu.get());
+    if (isNotifierHostThere())
+        showInNotifierHost(TrayHost::current());
+    else
+        showInSystemTray();
+}
+
+void StatusItem::showInNotifierHost(const TrayHost& host)
+{
+    // The new item takes the old one's name and objects.
+    m_notifierItem.reset();
+    const bool hasMenu = host.showsOnlyMenus();
+    m_notifierItem = std::make_unique<NotifierItem>(hasMenu ? m_menuActions : QList<QAction*>());
+    connect(m_notifierItem.get(), &NotifierItem::clicked, this,
+            [this, sendsPlace = host.sendsClickPlace()](Qt::MouseButton button, QPoint position) {
+                if (!sendsPlace)
+                    position = {};
+                if (!position.isNull())
+                    m_lastClickPlace =
+                        QRect(position - QPoint(usualIconSide, usualIconSide) / 2, QSize(usualIconSide, usualIconSide));
+                emit clicked(button, QGuiApplication::queryKeyboardModifiers(),
+                             position.isNull() ? QRect() : m_lastClickPlace);
+            });
+    m_notifierItem->setToolTip(m_toolTip);
+    paint();
+    if (!m_notifierItem->registerWithWatcher()) {
+        qCWarning(logTray) << "The notifier watcher refused the item; showing it in the system tray instead.";
+        return showInSystemTray();
+    }
+    qCInfo(logTray).nospace() << "Shown by the notifier host of " << (host.program.isEmpty() ? "?" : host.program)
+                              << (hasMenu ? ", with a menu" : ", without a menu");
+    m_trayIcon.reset();
+}
+
+void StatusItem::showInSystemTray()
+{
+    m_notifierItem.reset();
+    m_lastClickPlace = {};
+    if (m_trayIcon)
+        return;
+    // The system tray passes every click on, so it gets no menu: a right click would open it and act as well.
+    m_trayIcon = std::make_unique<QSystemTrayIcon>();
+    connect(m_trayIcon.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        emit clicked(buttonFor(reason), QGuiApplication::queryKeyboardModifiers(), m_trayIcon->geometry());
+    });
+    m_trayIcon->setToolTip(m_toolTip);
+    paint();
+    m_trayIcon->show();
+    qCInfo(logTray) << "Shown in the system tray";
 }
 
 bool StatusItem::eventFilter(QObject* watched, QEvent* event)
@@ -116,10 +208,17 @@ void StatusItem::paint()
     if (m_image.isNull())
         return;
     m_isPaintedForDarkPanel = isPanelDark();
-    QIcon icon;
-    for (const int side : {16, 22, 32, 48, 64})
-        icon.addPixmap(panelPixmap(m_image, side, m_isPaintedForDarkPanel));
-    m_icon.setIcon(icon);
+    QList<QImage> pictures;
+    for (const int side : iconSides)
+        pictures.append(panelPicture(m_image, side, m_isPaintedForDarkPanel));
+    if (m_notifierItem)
+        m_notifierItem->setIcon(pictures);
+    if (m_trayIcon) {
+        QIcon icon;
+        for (const auto& picture : pictures)
+            icon.addPixmap(QPixmap::fromImage(picture));
+        m_trayIcon->setIcon(icon);
+    }
 }
 
 } // namespace platform

@@ -11,19 +11,23 @@ namespace {
 constexpr std::chrono::seconds permissionWatchInterval{1};
 constexpr const auto& tokens = QuilloxDesignTokens::standard;
 
-/// No setting grants typing here: only an X11 session does, so the sheet says so instead of offering a button.
-QWidget* makePermissionRequest()
+/// No setting grants typing here: only an X11 session with XTest does, so the sheet says which is missing instead of
+/// offering a button.
+QWidget* makePermissionRequest(platform::UserInput::AccessLack lack)
 {
-    return new Label(DeepUnlockSetupView::tr("Deep Unlock needs an X11 session, because Wayland lets no program type "
-                                             "on the lock screen. You can choose one on the login screen."),
-                     "info.circle", TextStyle::callout);
+    const QString reason = lack == platform::UserInput::AccessLack::waylandSession
+        ? DeepUnlockSetupView::tr("Deep Unlock needs an X11 session, because Wayland lets no program type on the lock "
+                                  "screen. You can choose one on the login screen.")
+        : DeepUnlockSetupView::tr("Deep Unlock needs the XTest extension of the X server to type on the lock screen, "
+                                  "and this X server has none.");
+    return new Label(reason, "info.circle", TextStyle::callout);
 }
 
 } // namespace
 
 DeepUnlockSetupView::DeepUnlockSetupView(DeepUnlockService& service)
     : m_service(service)
-    , m_permissionRequest(makePermissionRequest())
+    , m_permissionRequest(makePermissionRequest(service.services().input.accessLack()))
     , m_password(new TextField(tr("Login password")))
     , m_errorMessage(new Text({}, TextStyle::footnote, Color::red))
     , m_progress(new Spinner)

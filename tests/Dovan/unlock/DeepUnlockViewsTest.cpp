@@ -81,6 +81,17 @@ TEST_F(DeepUnlockViews, EnablingNeedsThePermissionAPasswordAndTheButton)
     EXPECT_EQ(clock.pendingTimerCount(), 0);
 }
 
+TEST_F(DeepUnlockViews, OnX11WithoutXTestTheSheetSaysSo)
+{
+    unlock.input.isGranted = false;
+    unlock.input.lack = platform::UserInput::AccessLack::noTypingExtension;
+    press(form, "Set up Deep Unlock");
+    const auto texts = shownTexts(*sheet());
+    EXPECT_TRUE(texts.contains("Deep Unlock needs the XTest extension of the X server to type on the lock screen, and "
+                               "this X server has none."));
+    EXPECT_FALSE(texts.contains(needsX11));
+}
+
 TEST_F(DeepUnlockViews, TheSheetStaysShutToInputWhileSavingAndSaysWhatFailed)
 {
     press(form, "Set up Deep Unlock");
