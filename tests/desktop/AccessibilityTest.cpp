@@ -88,31 +88,43 @@ public:
     /// What it has said since the last call, one utterance a line.
     QStringList heard()
     {
-        const QStringList lines = log().split('\n');
+        // It writes through a terminal, which ends each line with a carriage return too.
+        const QStringList lines = log().remove('\r').split('\n');
         QStringList spoken;
-        static const QRegularExpression utterance(R"(SPEECH OUTPUT: '(.*)')");
-        for (qsizetype index = m_linesRead; index < lines.size(); ++index) {
+        // Each line also tells the voice, after the quoted text.
+        static const QRegularExpression utterance(R"(SPEECH OUTPUT: '(.*?)'(\{.*\}| voice=.*)?$)");
+        for (qsizetype index = m_linesRead; index < lines.size() - 1; ++index) {
             if (const auto match = utterance.match(lines[index]); match.hasMatch())
                 spoken.append(match.captured(1));
         }
-        m_linesRead = lines.size() - 1;
+        m_linesRead = std::max(m_linesRead, lines.size() - 1);
         return spoken;
     }
 
-    /// Whether it comes to say a line that holds every one of the words, in this order. What it said until then
-    /// is kept in `said`.
-    [[nodiscard]] bool says(const QStringList& words)
+    /// Whether it comes to say each of the words, in this order, since what it said that was last matched. A
+    /// control's name and role are one utterance, its state and description the next.
+    [[nodiscard]] bool says(const QStringList& words, std::chrono::milliseconds limit = std::chrono::seconds(15))
     {
         QString pattern;
         for (const QString& word : words)
             pattern += (pattern.isEmpty() ? "" : ".*") + QRegularExpression::escape(word);
-        const QRegularExpression wanted(pattern);
-        return eventually([&] {
-            const QStringList spoken = heard();
-            said += spoken;
-            return std::ranges::any_of(spoken, [&](const QString& line) { return wanted.match(line).hasMatch(); });
-        });
+        const QRegularExpression wanted(pattern, QRegularExpression::DotMatchesEverythingOption);
+        return eventually(
+            [&] {
+                for (const QString& line : heard()) {
+                    said.append(line);
+                    m_unmatched += line + '\n';
+                }
+                const auto match = wanted.match(m_unmatched);
+                if (match.hasMatch())
+                    m_unmatched = m_unmatched.mid(match.capturedEnd());
+                return match.hasMatch();
+            },
+            limit);
     }
+
+    /// Everything that it has said, for a failure's message.
+    std::string transcript() const { return said.join('\n').toStdString(); }
 
     QStringList said;
 
@@ -123,6 +135,7 @@ private:
     }
 
     qsizetype m_linesRead = 0;
+    QString m_unmatched;
 };
 
 void pressKey(const QString& key)
@@ -150,6 +163,73 @@ TEST(AccessibilityOnDesktop, EveryWindowIsInTheTreeWithEachControlNamedApartInIt
         ASSERT_FALSE(window.isEmpty()) << title.toStdString();
         expectEveryControlNamedApartAndInPlace(window);
     }
+}
+
+TEST(ScreenReaderOnDesktop, SpeaksThePopoverAsTheKeyboardGoesThroughItAndSwitchesDovanOn)
+{
+    ScreenReader reader;
+    startServices({"tray"});
+    const RunningDovan program;
+    click(trayIconGeometry().center());
+    ASSERT_TRUE(reader.says({"Activate Dovan", "push button", "Off"})) << reader.transcript();
+
+    const QStringList controls[] = {
+        {"Choose duration", "push button"},       {"Turn on Keep Lid Awake", "push button", "Off"},
+        {"Turn on Deep Control", "push button"}, {"Settings", "push button"},
+        {"Quit Dovan", "push button"},           {"Activate Dovan", "push button"},
+    };
+    for (const auto& words : controls) {
+        pressKey("Tab");
+        EXPECT_TRUE(reader.says(words)) << words.join(' ').toStdString() << "\n" << reader.transcript();
+    }
+    pressKey("space");
+    EXPECT_TRUE(eventually([] { return dovanState("active") == "true"; }));
+    // Orca reads a control's new name and state once the focus comes back to it.
+    pressKey("shift+Tab");
+    EXPECT_TRUE(reader.says({"Quit Dovan", "push button"})) << reader.transcript();
+    pressKey("Tab");
+    EXPECT_TRUE(reader.says({"Deactivate Dovan", "push button", "On"})) << reader.transcript();
+}
+
+TEST(ScreenReaderOnDesktop, SpeaksEachSettingsPaneAsAPageAndItsControlsWithTheirState)
+{
+    ScreenReader reader;
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    ASSERT_EQ(dovan({"open-pane", "start"}).exitCode, 0);
+    ASSERT_TRUE(settledWindow("Start").isValid());
+    xdotool({"windowactivate", "--sync", xdotool({"search", "--onlyvisible", "--name", "^Start$"})});
+
+    // The toolbar comes first, its selected page in focus; each pane is a page, which Space opens.
+    ASSERT_TRUE(reader.says({"Start", "frame"})) << reader.transcript();
+    for (const QString pane : {"Awake", "Deep", "Style", "About"}) {
+        pressKey("Tab");
+        EXPECT_TRUE(reader.says({pane, "page tab"})) << pane.toStdString() << "\n" << reader.transcript();
+        pressKey("space");
+        ASSERT_TRUE(settledWindow(pane).isValid()) << pane.toStdString();
+    }
+    for (const char* key : {"shift+Tab", "shift+Tab", "shift+Tab", "space"})
+        pressKey(key);
+    ASSERT_TRUE(settledWindow("Awake").isValid());
+    // On through the pages to the pane, its switches, their info buttons and the duration segments.
+    const QStringList awakeControls[] = {
+        {"Deep", "page tab"},
+        {"Style", "page tab"},
+        {"About", "page tab"},
+        {"Activate Dovan at launch", "check box", "not checked"},
+        {"Allow display sleep", "check box", "not checked"},
+        {"About Allow display sleep", "push button"},
+        {"Keep awake with closed lid", "check box", "not checked"},
+        {"About Closed Lid Mode", "push button"},
+        {"Activate on charger connect", "check box"},
+        {"Deactivate on charger disconnect", "check box"},
+        {"Duration in minutes", "5", "not selected", "radio button"},
+    };
+    for (const auto& words : awakeControls) {
+        pressKey("Tab");
+        EXPECT_TRUE(reader.says(words)) << words.join(' ').toStdString() << "\n" << reader.transcript();
+    }
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"selected"})) << reader.transcript();
 }
 
 } // namespace
