@@ -11,8 +11,8 @@ using namespace test;
 namespace {
 
 /// What a user acts on, as a screen reader calls it.
-const QStringList controlRoles{"push button", "toggle button", "check box", "radio button", "page tab", "link",
-                               "text", "password text", "spin button", "combo box", "slider", "menu item"};
+const QStringList controlRoles{"push button", "toggle button", "check box",   "radio button", "page tab", "link",
+                               "text",        "password text", "spin button", "combo box",    "slider",   "menu item"};
 /// The smallest box that a pointer can be expected to hit.
 constexpr int leastSide = 16;
 
@@ -174,7 +174,7 @@ TEST(ScreenReaderOnDesktop, SpeaksThePopoverAsTheKeyboardGoesThroughItAndSwitche
     ASSERT_TRUE(reader.says({"Activate Dovan", "push button", "Off"})) << reader.transcript();
 
     const QStringList controls[] = {
-        {"Choose duration", "push button"},       {"Turn on Keep Lid Awake", "push button", "Off"},
+        {"Choose duration", "push button"},      {"Turn on Keep Lid Awake", "push button", "Off"},
         {"Turn on Deep Control", "push button"}, {"Settings", "push button"},
         {"Quit Dovan", "push button"},           {"Activate Dovan", "push button"},
     };

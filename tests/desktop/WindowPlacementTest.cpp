@@ -74,17 +74,24 @@ TEST_P(WindowPlacementOnDesktop, EachPaneOpenedFirstOpensWholeWithinTheWorkArea)
         ASSERT_EQ(dovan({"open-pane", pane}).exitCode, 0);
         const QRect frame = settledFrame(title);
         ASSERT_TRUE(frame.isValid()) << title.toStdString();
-        EXPECT_TRUE(area.contains(frame)) << title.toStdString() << ": the frame from (" << frame.left() << ", "
-                                          << frame.top() << ") to (" << frame.right() << ", " << frame.bottom()
-                                          << ") leaves the work area";
+        EXPECT_TRUE(area.contains(frame))
+            << title.toStdString() << ": the frame from (" << frame.left() << ", " << frame.top() << ") to ("
+            << frame.right() << ", " << frame.bottom() << ") leaves the work area";
+        // Closed, so that the next pane opens a new window. A busy window manager may hand the keys on before the
+        // window has the focus, so they go again for as long as it is there.
         const auto window = xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"});
-        xdotool({"windowactivate", "--sync", window, "key", "--clearmodifiers", "alt+F4"});
-        ASSERT_TRUE(eventually([&] { return windowGeometries("^" + title + "$").isEmpty(); }));
+        ASSERT_TRUE(eventually([&] {
+            if (windowGeometries("^" + title + "$").isEmpty())
+                return true;
+            xdotool({"windowactivate", "--sync", window, "key", "--clearmodifiers", "alt+F4"});
+            dovan({"get-state"});
+            return false;
+        }));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacementOnDesktop,
-                         testing::Values(Screen{"1280x800", true}, Screen{"1280x800", false},
-                                         Screen{"1440x900", true}, Screen{"1440x900", false}));
+                         testing::Values(Screen{"1280x800", true}, Screen{"1280x800", false}, Screen{"1440x900", true},
+                                         Screen{"1440x900", false}));
 
 } // namespace

@@ -145,7 +145,8 @@ private:
         QObjectList found;
         for (const QWindow* window : QGuiApplication::topLevelWindows()) {
             const bool isListed = window->type() == Qt::Popup ? window->isVisible() : window->type() != Qt::Desktop;
-            if (const QAccessibleInterface* root = isListed ? window->accessibleRoot() : nullptr; root && root->object())
+            if (const QAccessibleInterface* root = isListed ? window->accessibleRoot() : nullptr;
+                root && root->object())
                 found.append(root->object());
         }
         return found;
@@ -172,8 +173,8 @@ QAccessibleInterface* makeInterface(const QString&, QObject* object)
     if (const QVariant role = object->property(roleProperty); role.isValid())
         return new AccessibleInRole(widget, QAccessible::Role(role.toInt()));
     if (isOwnButton(object))
-        return new AccessibleInRole(widget, qobject_cast<QCheckBox*>(object) ? QAccessible::CheckBox
-                                                                            : QAccessible::RadioButton);
+        return new AccessibleInRole(
+            widget, qobject_cast<QCheckBox*>(object) ? QAccessible::CheckBox : QAccessible::RadioButton);
     if (qobject_cast<QLabel*>(object) && object->metaObject() != &QLabel::staticMetaObject)
         return new AccessibleInRole(widget, QAccessible::StaticText);
     if (object->metaObject() == &QWidget::staticMetaObject || object->inherits("quillox::Popover"))
