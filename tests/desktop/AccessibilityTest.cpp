@@ -232,4 +232,25 @@ TEST(ScreenReaderOnDesktop, SpeaksEachSettingsPaneAsAPageAndItsControlsWithTheir
     EXPECT_TRUE(reader.says({"selected"})) << reader.transcript();
 }
 
+TEST(ScreenReaderOnDesktop, StepsThroughTheExplainerWithTheFocusOnEachNewStepsTitle)
+{
+    ScreenReader reader;
+    const RunningDovan program({{"dovan.onboarding.state", "pending"}});
+    ASSERT_TRUE(reader.says({"What is Dovan?", "dialog"})) << reader.transcript();
+    EXPECT_TRUE(reader.says({"Step 1 of 4: What Dovan does", "heading"})) << reader.transcript();
+
+    // Return presses Next, the default button, while the focus is on the title; Escape steps back.
+    const std::pair<const char*, QString> steps[] = {
+        {"Return", "Step 2 of 4: Companion App"},
+        {"Return", "Step 3 of 4: When to use it"},
+        {"Escape", "Step 2 of 4: Companion App"},
+    };
+    for (const auto& [key, title] : steps) {
+        pressKey(key);
+        EXPECT_TRUE(reader.says({title, "heading"})) << title.toStdString() << "\n" << reader.transcript();
+    }
+    pressKey("Tab");
+    EXPECT_TRUE(reader.says({"Learn more", "push button"})) << reader.transcript();
+}
+
 } // namespace

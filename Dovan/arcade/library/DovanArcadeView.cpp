@@ -83,7 +83,8 @@ void DovanArcadeView::showSelection()
     m_previous->setEnabled(position > 1);
     m_next->setEnabled(position < count);
     m_position->setText(tr("%1 / %2").arg(position).arg(count));
-    setAccessibility(m_position, {.label = tr("Game %1 of %2").arg(position).arg(count)});
+    // The text as shown follows, so that a listener also hears what the screen says.
+    setAccessibility(m_position, {.label = tr("Game %1 of %2").arg(position).arg(count), .value = m_position->text()});
     m_synopsis->present(m_flow->selection());
     arrange();
 }

@@ -16,15 +16,16 @@ namespace {
 
 constexpr auto roleProperty = "quilloxAccessibleRole";
 
-/// A widget in the role that it was given. Without a role it is hidden, with all that it contains. A label also
-/// gives the text that it shows, which its name may put otherwise ("Game 1 of 2" for "1 / 2").
+/// A widget in the role that it was given. Without a role it is hidden, with all that it contains. A label that has
+/// no name of its own gives its text as text too, for review and braille; one with a name keeps to the name, which a
+/// screen reader would otherwise pass over for the text.
 class AccessibleInRole : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     using QAccessibleWidget::QAccessibleWidget;
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
-        if (type == QAccessible::TextInterface && label() && !isHidden())
+        if (type == QAccessible::TextInterface && label() && !isHidden() && widget()->accessibleName().isEmpty())
             return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }

@@ -93,14 +93,19 @@ TEST_F(Accessibility, SelfPaintedButtonsReportTheirWholeBoxTheirRoleAndTheirStat
     }
 }
 
-TEST_F(Accessibility, ALabelThatIsNamedOtherwiseStillGivesTheTextThatItShows)
+TEST_F(Accessibility, ALabelGivesItsTextUnlessItsNameIsToBeReadInstead)
 {
-    Text position("1 / 2");
-    setAccessibility(&position, {.label = "Game 1 of 2"});
-    QAccessibleInterface* label = interfaceOf(&position);
-    EXPECT_EQ(label->text(QAccessible::Name), "Game 1 of 2");
+    Text shown("What Dovan does");
+    QAccessibleInterface* label = interfaceOf(&shown);
     ASSERT_TRUE(label->textInterface());
-    EXPECT_EQ(label->textInterface()->text(0, label->textInterface()->characterCount()), "1 / 2");
+    EXPECT_EQ(label->textInterface()->text(0, label->textInterface()->characterCount()), "What Dovan does");
+
+    // A screen reader reads the text where there is one, and would skip the step's number.
+    Text title("What Dovan does", TextStyle::headline, Color::primary, {.isHeading = true});
+    setAccessibility(&title, {.label = "Step 1 of 4: What Dovan does"});
+    EXPECT_EQ(interfaceOf(&title)->role(), QAccessible::Heading);
+    EXPECT_EQ(interfaceOf(&title)->text(QAccessible::Name), "Step 1 of 4: What Dovan does");
+    EXPECT_FALSE(interfaceOf(&title)->textInterface());
 
     Text hidden("Decoration");
     hideFromAccessibility(&hidden);
