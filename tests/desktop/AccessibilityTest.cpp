@@ -92,7 +92,7 @@ public:
         const QStringList lines = log().remove('\r').split('\n');
         QStringList spoken;
         // Each line also tells the voice, after the quoted text.
-        static const QRegularExpression utterance(R"(SPEECH OUTPUT: '(.*?)'(\{.*\}| voice=.*)?$)");
+        static const QRegularExpression utterance(R"(SPEECH OUTPUT: '(.*?)' ?(\{.*\}| voice=.*)?$)");
         for (qsizetype index = m_linesRead; index < lines.size() - 1; ++index) {
             if (const auto match = utterance.match(lines[index]); match.hasMatch())
                 spoken.append(match.captured(1));
@@ -121,6 +121,39 @@ public:
                 return match.hasMatch();
             },
             limit);
+    }
+
+    /// Presses Tab until the focus comes to a control of which it says each of the words, at most `presses` times.
+    [[nodiscard]] bool tabsTo(const QStringList& words, int presses)
+    {
+        QString pattern;
+        for (const QString& word : words)
+            pattern += (pattern.isEmpty() ? "" : ".*") + QRegularExpression::escape(word);
+        const QRegularExpression wanted(pattern);
+        for (int press = 0; press < presses; ++press) {
+            xdotool({"key", "--clearmodifiers", "Tab"});
+            // It echoes the key ("tab "), then reads the control in focus. What it still had to say of the control
+            // before, such as its description, comes before the echo.
+            bool isEchoed = false;
+            QString focused;
+            const bool spoke = eventually([&] {
+                for (const QString& line : heard()) {
+                    said.append(line);
+                    if (line == "tab ")
+                        isEchoed = true;
+                    else if (isEchoed && focused.isEmpty())
+                        focused = line;
+                }
+                return !focused.isEmpty();
+            });
+            if (!spoke)
+                return false;
+            if (wanted.match(focused).hasMatch()) {
+                m_unmatched.clear();
+                return true;
+            }
+        }
+        return false;
     }
 
     /// Everything that it has said, for a failure's message.
@@ -251,6 +284,32 @@ TEST(ScreenReaderOnDesktop, StepsThroughTheExplainerWithTheFocusOnEachNewStepsTi
     }
     pressKey("Tab");
     EXPECT_TRUE(reader.says({"Learn more", "push button"})) << reader.transcript();
+}
+
+TEST(ScreenReaderOnDesktop, PlaysAndPausesAGameInTheArcadeByKeyboard)
+{
+    ScreenReader reader;
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    ASSERT_EQ(dovan({"open-pane", "about"}).exitCode, 0);
+    ASSERT_TRUE(settledWindow("About").isValid());
+    ASSERT_TRUE(reader.says({"About", "frame"})) << reader.transcript();
+    ASSERT_TRUE(reader.tabsTo({"Dovan Arcade", "push button"}, 40)) << reader.transcript();
+    pressKey("space");
+    ASSERT_TRUE(reader.says({"Dovan Arcade", "frame"})) << reader.transcript();
+
+    // The library, with no silent stop: the previous and next games, then Play.
+    ASSERT_TRUE(reader.tabsTo({"Next game", "push button"}, 3)) << reader.transcript();
+    ASSERT_TRUE(reader.tabsTo({"Play", "push button"}, 1)) << reader.transcript();
+    pressKey("space");
+    ASSERT_TRUE(reader.tabsTo({"Pause", "push button"}, 12)) << reader.transcript();
+    // While a game runs, Space is one of its buttons; Escape pauses it.
+    pressKey("Escape");
+    EXPECT_TRUE(reader.says({"Paused", "dialog"})) << reader.transcript();
+    EXPECT_TRUE(reader.tabsTo({"Sound", "check box"}, 8)) << reader.transcript();
+    EXPECT_TRUE(reader.tabsTo({"Continue", "push button"}, 8)) << reader.transcript();
+    // The game goes on, and the focus comes back to a control of its page.
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"Dovan Companion", "frame", "push button"})) << reader.transcript();
 }
 
 } // namespace

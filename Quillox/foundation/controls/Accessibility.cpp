@@ -179,7 +179,10 @@ QAccessibleInterface* makeInterface(const QString&, QObject* object)
             widget, qobject_cast<QCheckBox*>(object) ? QAccessible::CheckBox : QAccessible::RadioButton);
     if (qobject_cast<QLabel*>(object) && object->metaObject() != &QLabel::staticMetaObject)
         return new AccessibleInRole(widget, QAccessible::StaticText);
-    if (object->metaObject() == &QWidget::staticMetaObject || object->inherits("quillox::Popover"))
+    // Plain widgets and those made straight from them, of which Qt knows no more than that they are widgets.
+    const QMetaObject* type = object->metaObject();
+    if (type == &QWidget::staticMetaObject || type->superClass() == &QWidget::staticMetaObject
+        || object->inherits("quillox::Popover"))
         return new AccessibleWidget(widget);
     return nullptr;
 }
