@@ -3,7 +3,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace test;
@@ -271,6 +273,7 @@ TEST(ScreenReaderOnDesktop, StepsThroughTheExplainerWithTheFocusOnEachNewStepsTi
     const RunningDovan program({{"dovan.onboarding.state", "pending"}});
     ASSERT_TRUE(reader.says({"What is Dovan?", "dialog"})) << reader.transcript();
     EXPECT_TRUE(reader.says({"Step 1 of 4: What Dovan does", "heading"})) << reader.transcript();
+    expectEveryControlNamedApartAndInPlace(treeOfWindow("What is Dovan?"));
 
     // Return presses Next, the default button, while the focus is on the title; Escape steps back.
     const std::pair<const char*, QString> steps[] = {
@@ -296,6 +299,7 @@ TEST(ScreenReaderOnDesktop, PlaysAndPausesAGameInTheArcadeByKeyboard)
     ASSERT_TRUE(reader.tabsTo({"Dovan Arcade", "push button"}, 40)) << reader.transcript();
     pressKey("space");
     ASSERT_TRUE(reader.says({"Dovan Arcade", "frame"})) << reader.transcript();
+    expectEveryControlNamedApartAndInPlace(treeOfWindow("Dovan Arcade"));
 
     // The library, with no silent stop: the previous and next games, then Play.
     ASSERT_TRUE(reader.tabsTo({"Next game", "push button"}, 3)) << reader.transcript();
@@ -310,6 +314,26 @@ TEST(ScreenReaderOnDesktop, PlaysAndPausesAGameInTheArcadeByKeyboard)
     // The game goes on, and the focus comes back to a control of its page.
     pressKey("space");
     EXPECT_TRUE(reader.says({"Dovan Companion", "frame", "push button"})) << reader.transcript();
+}
+
+TEST(ScreenReaderOnDesktop, AnswersAPairingAlertByKeyboard)
+{
+    ScreenReader reader;
+    startServices({"avahi", "keychain", "logind", "notifications", "screen-saver"});
+    const RunningDovan program({{"companionSetupEnabled", true}});
+    const QTemporaryDir phone;
+    QProcess pairing;
+    pairing.start(programPath("dovan-companion"), {"pair", phone.path(), "--name", "Ada's phone"});
+
+    // The alert takes the focus to Deny, its safe answer; Allow is one step back.
+    ASSERT_TRUE(reader.says({"Pairing Request"})) << reader.transcript();
+    EXPECT_TRUE(reader.says({"Deny", "push button"})) << reader.transcript();
+    expectEveryControlNamedApartAndInPlace(treeOfWindow("Pairing Request"));
+    pressKey("shift+Tab");
+    EXPECT_TRUE(reader.says({"Allow", "push button"})) << reader.transcript();
+    pressKey("space");
+    ASSERT_TRUE(eventually([&] { return pairing.state() == QProcess::NotRunning; }, std::chrono::seconds(60)));
+    EXPECT_EQ(pairing.exitCode(), 0) << pairing.readAllStandardError().toStdString();
 }
 
 } // namespace
