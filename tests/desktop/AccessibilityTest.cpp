@@ -93,8 +93,9 @@ public:
         // It writes through a terminal, which ends each line with a carriage return too.
         const QStringList lines = log().remove('\r').split('\n');
         QStringList spoken;
-        // Each line also tells the voice, after the quoted text.
-        static const QRegularExpression utterance(R"(SPEECH OUTPUT: '(.*?)' ?(\{.*\}| voice=.*)?$)");
+        // Each line also tells the voice, after the quoted text. A text of several lines goes on in lines of its
+        // own, of which the first is enough here.
+        static const QRegularExpression utterance(R"(SPEECH OUTPUT: '(.*?)('( ?\{.*\}| voice=.*)?)?$)");
         for (qsizetype index = m_linesRead; index < lines.size() - 1; ++index) {
             if (const auto match = utterance.match(lines[index]); match.hasMatch())
                 spoken.append(match.captured(1));
@@ -326,7 +327,7 @@ TEST(ScreenReaderOnDesktop, AnswersAPairingAlertByKeyboard)
     pairing.start(programPath("dovan-companion"), {"pair", phone.path(), "--name", "Ada's phone"});
 
     // The alert takes the focus to Deny, its safe answer; Allow is one step back.
-    ASSERT_TRUE(reader.says({"Pairing Request"})) << reader.transcript();
+    ASSERT_TRUE(reader.says({"alert", "Pairing Request", "Verify this pairing code"})) << reader.transcript();
     EXPECT_TRUE(reader.says({"Deny", "push button"})) << reader.transcript();
     expectEveryControlNamedApartAndInPlace(treeOfWindow("Pairing Request"));
     pressKey("shift+Tab");
