@@ -1,5 +1,7 @@
 #include "tests/desktop/RunningDovan.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -85,7 +87,24 @@ void expectEveryControlNamedApartAndInPlace(const QJsonObject& window)
 /// Orca, reading Dovan aloud into its log.
 class ScreenReader {
 public:
-    ScreenReader() { startServices({"accessibility-bus", "sound", "speech", "screen-reader"}); }
+    /// Its user's settings are its defaults, with any of `settings` laid over them ("enablePositionSpeaking").
+    explicit ScreenReader(const QJsonObject& settings = {})
+    {
+        if (!settings.isEmpty()) {
+            QJsonObject profile = settings;
+            profile["profile"] = QJsonArray{"Default", "default"};
+            const QJsonObject file{{"general", QJsonObject()},
+                                   {"pronunciations", QJsonObject()},
+                                   {"keybindings", QJsonObject()},
+                                   {"profiles", QJsonObject{{"default", profile}}}};
+            const QString folder = qEnvironmentVariable("PRIVATE_DESKTOP") + "/orca";
+            QDir().mkpath(folder);
+            QFile stored(folder + "/user-settings.conf");
+            if (!stored.open(QIODevice::WriteOnly) || stored.write(QJsonDocument(file).toJson()) < 0)
+                throw std::runtime_error("Cannot store the screen reader's settings");
+        }
+        startServices({"accessibility-bus", "sound", "speech", "screen-reader"});
+    }
 
     /// What it has said since the last call, one utterance a line.
     QStringList heard()
@@ -229,7 +248,8 @@ TEST(ScreenReaderOnDesktop, SpeaksThePopoverAsTheKeyboardGoesThroughItAndSwitche
 
 TEST(ScreenReaderOnDesktop, SpeaksEachSettingsPaneAsAPageAndItsControlsWithTheirState)
 {
-    ScreenReader reader;
+    // A listener who asks for it hears which page of how many is in focus.
+    ScreenReader reader({{"enablePositionSpeaking", true}});
     const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
     ASSERT_EQ(dovan({"open-pane", "start"}).exitCode, 0);
     ASSERT_TRUE(settledWindow("Start").isValid());
@@ -237,9 +257,10 @@ TEST(ScreenReaderOnDesktop, SpeaksEachSettingsPaneAsAPageAndItsControlsWithTheir
 
     // The toolbar comes first, its selected page in focus; each pane is a page, which Space opens.
     ASSERT_TRUE(reader.says({"Start", "frame"})) << reader.transcript();
-    for (const QString pane : {"Awake", "Deep", "Style", "About"}) {
+    for (int index = 1; const QString pane : {"Awake", "Deep", "Style", "About"}) {
         pressKey("Tab");
-        EXPECT_TRUE(reader.says({pane, "page tab"})) << pane.toStdString() << "\n" << reader.transcript();
+        const QString position = QString("%1 of 5").arg(++index);
+        EXPECT_TRUE(reader.says({pane, "page tab", position})) << pane.toStdString() << "\n" << reader.transcript();
         pressKey("space");
         ASSERT_TRUE(settledWindow(pane).isValid()) << pane.toStdString();
     }
