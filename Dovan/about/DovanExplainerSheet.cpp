@@ -69,6 +69,7 @@ DovanExplainerSheet::DovanExplainerSheet(const QuilloxDesignTokens& tokens, cons
     , m_next(new Button({}, {.style = ButtonStyle::prominent}, [this] { next(); }))
 {
     setObjectName("DovanExplainerSheet");
+    setWindowTitle(localized("What is Dovan?"));
     m_next->setDefault(true);
     m_next->setObjectName("DovanExplainerNext");
     m_back->setObjectName("DovanExplainerBack");
@@ -124,12 +125,27 @@ void DovanExplainerSheet::showStep()
     setAccessibility(m_counter, {.label = m_counter->text()});
     m_back->setEnabled(m_currentStep > 0);
     m_next->setTitle(m_currentStep >= count - 1 ? localized("Done") : localized("Next"));
-    Column{0, {makeStepCard(steps[m_currentStep], m_currentStep, count)}}.attachTo(m_card);
-    // A screen reader moves on to the title of the step just shown, and hears its number first. Return still
-    // presses Next or Done, the sheet's default button.
-    if (auto* title = m_card->findChild<QWidget*>("DovanExplainerStepTitle")) {
-        title->setFocusPolicy(Qt::TabFocus);
-        title->setFocus(Qt::OtherFocusReason);
+    QWidget* card = makeStepCard(steps[m_currentStep], m_currentStep, count);
+    // The card of the step before is deleted later, and is still among the children until then.
+    Column{0, {card}}.attachTo(m_card);
+    card->show();
+    m_stepTitle = card->findChild<QWidget*>("DovanExplainerStepTitle");
+    focusStepTitle();
+}
+
+void DovanExplainerSheet::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The sheet gives the focus to its first control as it opens.
+    QMetaObject::invokeMethod(this, &DovanExplainerSheet::focusStepTitle, Qt::QueuedConnection);
+}
+
+void DovanExplainerSheet::focusStepTitle()
+{
+    // Return still presses Next or Done, the sheet's default button.
+    if (m_stepTitle) {
+        m_stepTitle->setFocusPolicy(Qt::TabFocus);
+        m_stepTitle->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -24,6 +24,8 @@ Button* makeInfoButton(const QString& title, Topic topic)
                                .showsIconOnly = true,
                                .size = ControlSize::small,
                                .tint = Color::secondary});
+    // Apart from the toggle beside it, which has the same title.
+    setAccessibility(button, {.label = AllowDisplaySleepSettingSection::tr("About %1").arg(title)});
     auto* popover = new AnchoredPopover(button, new SleepSettingInfoPopover(topic), Qt::TopEdge);
     QObject::connect(button, &Button::clicked, popover, &AnchoredPopover::present);
     return button;

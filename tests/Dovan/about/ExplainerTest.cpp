@@ -74,6 +74,24 @@ TEST_F(Explainer, StepsForwardAndBackWithEscapeMeaningBack)
     EXPECT_TRUE(test::findButton(*sheet(), "Open Do Not Disturb"));
 }
 
+TEST_F(Explainer, EachStepTakesTheFocusToItsTitle)
+{
+    defaults.set(keys::onboardingState, "pending");
+    showTour();
+    ASSERT_TRUE(sheet());
+    const auto focusedName = [this] {
+        // Once the step before has been deleted, which it is later.
+        test::settle();
+        const QWidget* focused = explainer()->window()->focusWidget();
+        return focused ? focused->accessibleName() : QString();
+    };
+    EXPECT_EQ(focusedName(), "Step 1 of 4: What Dovan does");
+    test::press(*sheet(), "Next");
+    EXPECT_EQ(focusedName(), "Step 2 of 4: Companion App");
+    test::press(*sheet(), "Back");
+    EXPECT_EQ(focusedName(), "Step 1 of 4: What Dovan does");
+}
+
 TEST_F(Explainer, FinishingOnboardingSwallowsThisReleasesNotesForGood)
 {
     defaults.set(keys::onboardingState, "pending");
