@@ -21,6 +21,8 @@ QSslConfiguration serverConfiguration(const TlsIdentity& identity)
     // Certificates are self-signed, so no authority could vouch for them: a peer is the key it proves to hold,
     // and the handshake fails unless it does prove that.
     configuration.setPeerVerifyMode(QSslSocket::QueryPeer);
+    // For the same reason no authority is needed, and loading the system's into every handshake is costly.
+    configuration.setCaCertificates({});
     return configuration;
 }
 
@@ -59,6 +61,16 @@ NearbyConnection::NearbyConnection(QSslSocket* socket, const NearbyLimits& limit
     });
 }
 
+void NearbyConnection::awaitWholeMessage()
+{
+    if (m_isPaired || m_messageLimit.isActive())
+        return;
+    m_messageLimit = m_clock.after(m_limits.strangerMessageLimit, [this] {
+        if (!m_isPaired)
+            close();
+    });
+}
+
 NearbyConnection::~NearbyConnection() = default;
 
 void NearbyConnection::identify()
@@ -74,6 +86,7 @@ void NearbyConnection::identify()
     // Messages are small and answered at once: waiting to fill a segment would only delay them.
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     m_peerName = certificate.subjectInfo(QSslCertificate::CommonName).value(0);
+    awaitWholeMessage();
     emit static_cast<NearbyListener*>(parent())->peerConnected(this);
     readMessages();
 }
@@ -86,8 +99,12 @@ void NearbyConnection::readMessages()
     while (self && m_isOpen) {
         m_buffer += m_socket->read(m_limits.maxMessageBytes + messageHeaderSize - m_buffer.size());
         auto frame = takeMessageFrame(m_buffer, m_limits.maxMessageBytes);
-        if (frame.kind == MessageFrame::Kind::incomplete)
+        if (frame.kind == MessageFrame::Kind::incomplete) {
+            if (!m_buffer.isEmpty())
+                awaitWholeMessage();
             return;
+        }
+        m_messageLimit.cancel();
         // Only whole messages count against a stranger's rate, however many reads they take to arrive.
         if (frame.kind == MessageFrame::Kind::invalid || !isWithinStrangerRate()) {
             close();
@@ -127,10 +144,19 @@ void NearbyConnection::close()
     if (!std::exchange(m_isOpen, false))
         return;
     m_handshakeLimit.cancel();
+    m_messageLimit.cancel();
     if (m_isIdentified)
         emit closed();
-    // A last answer, such as a refusal, still leaves; a peer that does not take it is cut off soon.
     disconnect(m_socket, nullptr, this, nullptr);
+    // Most closes come from the socket's own signals, and the TLS backend goes on using its state once they return:
+    // a failed handshake still sends its alert. Disconnecting there frees that state under it, so the socket is let
+    // go only on the next turn of the event loop.
+    QMetaObject::invokeMethod(this, &NearbyConnection::letGo, Qt::QueuedConnection);
+}
+
+void NearbyConnection::letGo()
+{
+    // A last answer, such as a refusal, still leaves; a peer that does not take it is cut off soon.
     connect(m_socket, &QSslSocket::disconnected, this, &QObject::deleteLater);
     m_socket->disconnectFromHost();
     if (m_socket->state() == QAbstractSocket::UnconnectedState) {
@@ -147,6 +173,7 @@ NearbyListener::NearbyListener(TlsIdentity identity, Clock& clock, NearbyLimits 
     : m_identity(std::move(identity))
     , m_clock(clock)
     , m_limits(limits)
+    , m_configuration(serverConfiguration(m_identity))
     , m_server(std::make_unique<Server>(*this))
 {
 }
@@ -188,6 +215,7 @@ bool NearbyListener::markPaired(NearbyConnection* connection)
     if (count(true) >= m_limits.maxPaired)
         return false;
     connection->m_isPaired = true;
+    connection->m_messageLimit.cancel();
     return true;
 }
 
@@ -207,7 +235,7 @@ void NearbyListener::accept(qintptr descriptor)
         return;
     }
     makeRoomForStranger();
-    socket->setSslConfiguration(serverConfiguration(m_identity));
+    socket->setSslConfiguration(m_configuration);
     auto* connection = new NearbyConnection(socket, m_limits, m_clock, this);
     m_connections.append(connection);
     socket->startServerEncryption();
