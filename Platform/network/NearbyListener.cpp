@@ -11,6 +11,7 @@ namespace platform {
 namespace {
 
 constexpr std::chrono::seconds closingLimit{2};
+constexpr int listenBacklog = 1024;
 
 QSslConfiguration serverConfiguration(const TlsIdentity& identity)
 {
@@ -21,8 +22,6 @@ QSslConfiguration serverConfiguration(const TlsIdentity& identity)
     // Certificates are self-signed, so no authority could vouch for them: a peer is the key it proves to hold,
     // and the handshake fails unless it does prove that.
     configuration.setPeerVerifyMode(QSslSocket::QueryPeer);
-    // For the same reason no authority is needed, and loading the system's into every handshake is costly.
-    configuration.setCaCertificates({});
     return configuration;
 }
 
@@ -96,7 +95,7 @@ void NearbyConnection::readMessages()
     if (!m_isIdentified)
         return;
     const QPointer self(this);
-    while (self && m_isOpen) {
+    while (self && m_isOpen && !m_isReadingPaused) {
         m_buffer += m_socket->read(m_limits.maxMessageBytes + messageHeaderSize - m_buffer.size());
         auto frame = takeMessageFrame(m_buffer, m_limits.maxMessageBytes);
         if (frame.kind == MessageFrame::Kind::incomplete) {
@@ -112,6 +111,12 @@ void NearbyConnection::readMessages()
         }
         emit messageReceived(frame.message);
     }
+}
+
+void NearbyConnection::setReadingPaused(bool isPaused)
+{
+    if (std::exchange(m_isReadingPaused, isPaused) && !isPaused)
+        QMetaObject::invokeMethod(this, &NearbyConnection::readMessages, Qt::QueuedConnection);
 }
 
 bool NearbyConnection::isWithinStrangerRate()
@@ -185,6 +190,9 @@ NearbyListener::~NearbyListener()
 
 bool NearbyListener::listen(quint16 port)
 {
+    // Qt's default of 50 is less than the strangers that may connect at once; beyond it the system drops their
+    // connections until they try again a second later, a paired companion among them.
+    m_server->setListenBacklogSize(listenBacklog);
     return m_server->listen(QHostAddress::Any, port);
 }
 

@@ -46,6 +46,8 @@ public:
     /// Frames the message. A message over the limit is dropped, and a peer that does not read is cut off.
     bool send(const QByteArray& message);
     void close();
+    /// While paused, messages wait in the socket, and a peer that goes on sending is held back by TCP itself.
+    void setReadingPaused(bool isPaused);
 
 signals:
     void messageReceived(const QByteArray& message);
@@ -76,6 +78,7 @@ private:
     bool m_isIdentified = false;
     bool m_isPaired = false;
     bool m_isOpen = true;
+    bool m_isReadingPaused = false;
 };
 
 class NearbyListener : public QObject {
@@ -110,7 +113,7 @@ private:
     const TlsIdentity m_identity;
     Clock& m_clock;
     const NearbyLimits m_limits;
-    /// Made once: building it for each connection, with the system's authorities in it, made a crowd slow.
+    /// The same for every connection.
     const QSslConfiguration m_configuration;
     std::unique_ptr<Server> m_server;
     /// Every connection, in the order in which they came.
