@@ -399,7 +399,11 @@ int flood(const Options& options, ClientState& state)
         if (result && unanswered.remove(result->requestId))
             ++answered;
     }
-    print(QString("answered %1 sent %2 seconds %3").arg(answered).arg(sent).arg(double(elapsed.elapsed()) / 1000).toUtf8());
+    print(QString("answered %1 sent %2 seconds %3")
+              .arg(answered)
+              .arg(sent)
+              .arg(double(elapsed.elapsed()) / 1000)
+              .toUtf8());
     return answered == count ? 0 : 1;
 }
 

@@ -359,7 +359,9 @@ void CompanionConnectivityService::enqueue(const Connection& connection, PeerReq
 {
     auto& queue = m_peerQueues[connection.data()];
     auto& waiting = queue.waiting;
-    const auto kind = [](const PeerRequest& each) { return each.command ? std::optional(each.command->command) : std::nullopt; };
+    const auto kind = [](const PeerRequest& each) {
+        return each.command ? std::optional(each.command->command) : std::nullopt;
+    };
     // A status request, or a setting, that is still waiting answers for the one that comes after it.
     if (!waiting.empty() && kind(waiting.back()) == kind(request)
         && (!request.command || isReplaceable(request.command->command))) {

@@ -157,9 +157,10 @@ TEST(CloudRelay, AMailboxThatTheServerBringsBackRunsNothingTwiceEvenAfterARestar
     test.poll();
     EXPECT_FALSE(test.source.isEnabled);
     test.relay.setEnabled(false);
-    CompanionCloudRelayService restarted{
-        {test.clock, test.defaults, &test.cloud, test.unlock.service, "desk"}, &test.source, &test.provider,
-        test.execution};
+    CompanionCloudRelayService restarted{{test.clock, test.defaults, &test.cloud, test.unlock.service, "desk"},
+                                         &test.source,
+                                         &test.provider,
+                                         test.execution};
     restarted.setEnabled(true);
     test.cloud.records[test.mailboxName()] = pending;
     test.poll();
