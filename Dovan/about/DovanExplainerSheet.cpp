@@ -39,11 +39,12 @@ QList<ExplainerStep> ExplainerStep::allSteps()
                      localized("Optional timer")},
          .showsStatusIconExplainer = true},
         {.title = localized("Companion App"),
-         .headline = localized("Dovan for iOS connects to your Mac so you can monitor status and control Dovan from "
-                               "your iPhone."),
-         .bullets = {localized("Check if your Mac is still running in Closed Lid Mode"),
+         .headline =
+             localized("Dovan for iOS connects to your computer so you can monitor status and control Dovan from "
+                       "your iPhone."),
+         .bullets = {localized("Check if your computer is still running in Closed Lid Mode"),
                      localized("Monitor battery and temperature from your phone"),
-                     localized("Perfect for remote iPhone workflows on Mac with Dovan")},
+                     localized("Perfect for remote iPhone workflows on your computer with Dovan")},
          .showsWebsiteQRCode = true},
         {.title = localized("When to use it"),
          .headline = localized("Use Dovan when your system needs to stay active without interruption."),
@@ -206,14 +207,15 @@ QWidget* DovanExplainerSheet::makeAutomation()
         return accessible(expanding(button), {.hint = hint});
     };
     // Do Not Disturb lives among the notification settings on every desktop.
-    auto* focus =
-        makeButton("moon.circle", localized("Focus Filter"), localized("Open Focus settings for Dovan automation."),
-                   localized("Open Focus Filters"), localized("Opens the Focus section in System Settings"),
-                   platform::SystemSettingsPage::notifications);
+    auto* focus = makeButton(
+        "moon.circle", localized("Do Not Disturb"), localized("Open Do Not Disturb settings for Dovan automation."),
+        localized("Open Do Not Disturb"), localized("Opens the notification settings of your desktop"),
+        platform::SystemSettingsPage::notifications);
     focus->setObjectName("DovanExplainerFocus");
-    auto* shortcuts = makeButton("bolt.circle", localized("Shortcuts"),
-                                 localized("Open Apple Shortcuts to use Dovan actions."), localized("Open Shortcuts"),
-                                 localized("Opens the Shortcuts app"), platform::SystemSettingsPage::shortcuts);
+    auto* shortcuts =
+        makeButton("bolt.circle", localized("Shortcuts"), localized("Open keyboard shortcuts to use Dovan commands."),
+                   localized("Open Shortcuts"), localized("Opens your desktop's keyboard shortcut settings"),
+                   platform::SystemSettingsPage::shortcuts);
     shortcuts->setObjectName("DovanExplainerShortcuts");
     // clang-format off
     return Column{m_tokens.spacing.small, {

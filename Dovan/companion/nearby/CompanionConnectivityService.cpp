@@ -5,6 +5,7 @@
 #include "Dovan/engine/analytics/DovanTelemetryBridge.h"
 #include "Dovan/protocol/CompanionEnvelope.h"
 #include "Dovan/protocol/CompanionLinkPayloads.h"
+#include "Dovan/protocol/CompanionWireTexts.h"
 #include "Dovan/unlock/DeepUnlockOutcome.h"
 
 #include <QLoggingCategory>
@@ -29,8 +30,6 @@ constexpr qsizetype pairingCodeLimit = 16;
 /// A peer's requests that wait to run. Beyond this its link is read no further until half have run.
 constexpr qsizetype maxWaitingRequests = 32;
 
-constexpr auto approvalRequired = "Pairing approval required on Mac";
-constexpr auto pairingDenied = "Pairing denied on Mac";
 constexpr auto storageUnavailable = "pairingStorageUnavailable";
 
 void recordPairing(bool isApproved)
@@ -315,7 +314,6 @@ void CompanionConnectivityService::send(const Connections& connections, const Pa
 
 QCoro::Task<> CompanionConnectivityService::receive(Connection connection, QByteArray data)
 {
-    const QPointer self(this);
     const QString name = peerOf(*connection).displayName;
     const auto envelope = CompanionRawEnvelope::decode(data);
     if (!envelope) {
@@ -429,8 +427,10 @@ QCoro::Task<> CompanionConnectivityService::handleQueued(Connection connection, 
     if (m_strangerLog.allows())
         qCInfo(logNearby).noquote() << "Rejecting command from untrusted peer:" << name;
     for (const auto& requestID : std::as_const(request.replaced))
-        send(connection, CompanionCommandResultPayload{requestID, command.command, false, approvalRequired});
-    send(connection, CompanionCommandResultPayload{command.requestId, command.command, false, approvalRequired});
+        send(connection,
+             CompanionCommandResultPayload{requestID, command.command, false, wireText::pairingApprovalRequired});
+    send(connection,
+         CompanionCommandResultPayload{command.requestId, command.command, false, wireText::pairingApprovalRequired});
 }
 
 QCoro::Task<> CompanionConnectivityService::handleCommandRequest(Connection connection,
@@ -549,7 +549,7 @@ QCoro::Task<> CompanionConnectivityService::handlePairingRequest(Connection conn
         if (!isApproved)
             reason = storageUnavailable;
     } else if (!isAllowed) {
-        reason = pairingDenied;
+        reason = wireText::pairingDenied;
     }
 
     recordPairing(isApproved);

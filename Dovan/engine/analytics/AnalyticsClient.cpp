@@ -25,7 +25,7 @@ AnalyticsClient::AnalyticsClient(QUrl url, QString appID, platform::Clock& clock
 
 void AnalyticsClient::add(const QString& name, const SignalParameters& parameters)
 {
-    QJsonObject all{{"distribution", distribution}, {"product_platform", "macos"}};
+    QJsonObject all{{"distribution", distribution}, {"product_platform", "linux"}};
     for (const auto& [key, value] : parameters.asKeyValueRange())
         all.insert(key, value);
     m_batch.append(QJsonObject{{"name", name}, {"sentAt", m_clock.now().toString(Qt::ISODate)}, {"parameters", all}});

@@ -24,7 +24,7 @@ QWidget* makePermissionRequest()
 DeepUnlockSetupView::DeepUnlockSetupView(DeepUnlockService& service)
     : m_service(service)
     , m_permissionRequest(makePermissionRequest())
-    , m_password(new TextField(tr("Mac password")))
+    , m_password(new TextField(tr("Login password")))
     , m_errorMessage(new Text({}, TextStyle::footnote, Color::red))
     , m_progress(new Spinner)
     , m_cancel(new Button(tr("Cancel"), {}, [this] { dismissContaining(this); }))
@@ -49,7 +49,7 @@ DeepUnlockSetupView::~DeepUnlockSetupView()
 
 QString DeepUnlockSetupView::summary()
 {
-    return tr("Unlock this Mac from an approved Dovan companion. Your password stays on this Mac.");
+    return tr("Unlock this computer from an approved Dovan companion. Your password stays on this computer.");
 }
 
 void DeepUnlockSetupView::showEvent(QShowEvent*)
@@ -66,8 +66,9 @@ void DeepUnlockSetupView::layOut()
     Column{tokens.spacing.large, {
         title,
         new Text(summary()),
-        note(tr("Dovan enters your saved password on the lock screen. It cannot unlock FileVault after a restart.")),
-        note(tr("Unlock through your iCloud account or an approved Nearby companion. "
+        note(tr("Dovan enters your saved password on the lock screen. "
+                "It cannot unlock an encrypted disk after a restart.")),
+        note(tr("Unlock through your WebDAV account or an approved Nearby companion. "
                 "Existing pairings stay paired until you explicitly unpair them.")),
         m_permissionRequest,
         m_password,
@@ -89,8 +90,8 @@ QCoro::Task<> DeepUnlockSetupView::submit()
     }
     m_errorMessage->setTextOrHide(
         failure == DeepUnlockService::Failure::invalidPassword
-            ? tr("Check your Mac password and try again.")
-            : tr("Dovan could not save the password. Check iCloud or Nearby pairing and try again."));
+            ? tr("Check your login password and try again.")
+            : tr("Dovan could not save the password. Check the cloud relay or Nearby pairing and try again."));
     m_password->setFocus();
 }
 

@@ -71,7 +71,7 @@ TEST_F(Explainer, StepsForwardAndBackWithEscapeMeaningBack)
     QTest::keyClick(explainer(), Qt::Key_Escape);
     test::settle();
     EXPECT_TRUE(texts().contains("Step 3 of 4"));
-    EXPECT_TRUE(test::findButton(*sheet(), "Open Focus Filters"));
+    EXPECT_TRUE(test::findButton(*sheet(), "Open Do Not Disturb"));
 }
 
 TEST_F(Explainer, FinishingOnboardingSwallowsThisReleasesNotesForGood)
