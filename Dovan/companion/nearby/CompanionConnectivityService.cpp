@@ -27,8 +27,9 @@ constexpr qsizetype maxPendingPairings = 8;
 constexpr qsizetype peerNameLimit = 63;
 constexpr qsizetype deviceNameLimit = 64;
 constexpr qsizetype pairingCodeLimit = 16;
-/// A peer's requests that wait to run. Beyond this its link is read no further until half have run.
-constexpr qsizetype maxWaitingRequests = 32;
+/// A peer's requests that wait to be answered, replaced ones included. Beyond this its link is read no further until
+/// half have been answered, so that what one peer can make Dovan hold stays bounded.
+constexpr qsizetype maxWaitingRequests = 64;
 
 constexpr auto storageUnavailable = "pairingStorageUnavailable";
 
@@ -363,16 +364,19 @@ void CompanionConnectivityService::enqueue(const Connection& connection, PeerReq
     // A status request, or a setting, that is still waiting answers for the one that comes after it.
     if (!waiting.empty() && kind(waiting.back()) == kind(request)
         && (!request.command || isReplaceable(request.command->command))) {
+        // Two status requests waiting together are answered by one snapshot.
         auto& last = waiting.back();
         if (request.command) {
             request.replaced = std::move(last.replaced);
             request.replaced << last.command->requestId;
             last = std::move(request);
+            ++queue.count;
         }
     } else {
         waiting.push_back(std::move(request));
+        ++queue.count;
     }
-    if (qsizetype(waiting.size()) >= maxWaitingRequests)
+    if (queue.count >= maxWaitingRequests)
         connection->setReadingPaused(true);
     if (!std::exchange(queue.isRunning, true))
         runQueue(connection);
@@ -392,12 +396,13 @@ QCoro::Task<> CompanionConnectivityService::runQueue(Connection connection)
             m_peerQueues[connection.data()].isRunning = false;
     });
     while (self && isOpen(connection)) {
-        auto& waiting = m_peerQueues[connection.data()].waiting;
-        if (waiting.empty())
+        auto& queue = m_peerQueues[connection.data()];
+        if (queue.waiting.empty())
             co_return;
-        PeerRequest next = std::move(waiting.front());
-        waiting.pop_front();
-        if (qsizetype(waiting.size()) < maxWaitingRequests / 2)
+        PeerRequest next = std::move(queue.waiting.front());
+        queue.waiting.pop_front();
+        queue.count -= 1 + next.replaced.size();
+        if (queue.count < maxWaitingRequests / 2)
             connection->setReadingPaused(false);
         co_await handleQueued(connection, std::move(next));
     }

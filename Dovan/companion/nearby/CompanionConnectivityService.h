@@ -74,6 +74,8 @@ private:
     /// user's own requests are never stuck behind a crowd of its own.
     struct PeerQueue {
         std::deque<PeerRequest> waiting;
+        /// The requests in `waiting`, those replaced included: each still owes an answer.
+        qsizetype count = 0;
         bool isRunning = false;
     };
 
