@@ -11,6 +11,7 @@ namespace platform {
 namespace {
 
 constexpr std::chrono::seconds closingLimit{2};
+constexpr int listenBacklog = 1024;
 
 QSslConfiguration serverConfiguration(const TlsIdentity& identity)
 {
@@ -59,6 +60,16 @@ NearbyConnection::NearbyConnection(QSslSocket* socket, const NearbyLimits& limit
     });
 }
 
+void NearbyConnection::awaitWholeMessage()
+{
+    if (m_isPaired || m_messageLimit.isActive())
+        return;
+    m_messageLimit = m_clock.after(m_limits.strangerMessageLimit, [this] {
+        if (!m_isPaired)
+            close();
+    });
+}
+
 NearbyConnection::~NearbyConnection() = default;
 
 void NearbyConnection::identify()
@@ -74,6 +85,7 @@ void NearbyConnection::identify()
     // Messages are small and answered at once: waiting to fill a segment would only delay them.
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     m_peerName = certificate.subjectInfo(QSslCertificate::CommonName).value(0);
+    awaitWholeMessage();
     emit static_cast<NearbyListener*>(parent())->peerConnected(this);
     readMessages();
 }
@@ -83,11 +95,15 @@ void NearbyConnection::readMessages()
     if (!m_isIdentified)
         return;
     const QPointer self(this);
-    while (self && m_isOpen) {
+    while (self && m_isOpen && !m_isReadingPaused) {
         m_buffer += m_socket->read(m_limits.maxMessageBytes + messageHeaderSize - m_buffer.size());
         auto frame = takeMessageFrame(m_buffer, m_limits.maxMessageBytes);
-        if (frame.kind == MessageFrame::Kind::incomplete)
+        if (frame.kind == MessageFrame::Kind::incomplete) {
+            if (!m_buffer.isEmpty())
+                awaitWholeMessage();
             return;
+        }
+        m_messageLimit.cancel();
         // Only whole messages count against a stranger's rate, however many reads they take to arrive.
         if (frame.kind == MessageFrame::Kind::invalid || !isWithinStrangerRate()) {
             close();
@@ -95,6 +111,12 @@ void NearbyConnection::readMessages()
         }
         emit messageReceived(frame.message);
     }
+}
+
+void NearbyConnection::setReadingPaused(bool isPaused)
+{
+    if (std::exchange(m_isReadingPaused, isPaused) && !isPaused)
+        QMetaObject::invokeMethod(this, &NearbyConnection::readMessages, Qt::QueuedConnection);
 }
 
 bool NearbyConnection::isWithinStrangerRate()
@@ -127,10 +149,19 @@ void NearbyConnection::close()
     if (!std::exchange(m_isOpen, false))
         return;
     m_handshakeLimit.cancel();
+    m_messageLimit.cancel();
     if (m_isIdentified)
         emit closed();
-    // A last answer, such as a refusal, still leaves; a peer that does not take it is cut off soon.
     disconnect(m_socket, nullptr, this, nullptr);
+    // Most closes come from the socket's own signals, and the TLS backend goes on using its state once they return:
+    // a failed handshake still sends its alert. Disconnecting there frees that state under it, so the socket is let
+    // go only on the next turn of the event loop.
+    QMetaObject::invokeMethod(this, &NearbyConnection::letGo, Qt::QueuedConnection);
+}
+
+void NearbyConnection::letGo()
+{
+    // A last answer, such as a refusal, still leaves; a peer that does not take it is cut off soon.
     connect(m_socket, &QSslSocket::disconnected, this, &QObject::deleteLater);
     m_socket->disconnectFromHost();
     if (m_socket->state() == QAbstractSocket::UnconnectedState) {
@@ -147,6 +178,7 @@ NearbyListener::NearbyListener(TlsIdentity identity, Clock& clock, NearbyLimits 
     : m_identity(std::move(identity))
     , m_clock(clock)
     , m_limits(limits)
+    , m_configuration(serverConfiguration(m_identity))
     , m_server(std::make_unique<Server>(*this))
 {
 }
@@ -158,6 +190,9 @@ NearbyListener::~NearbyListener()
 
 bool NearbyListener::listen(quint16 port)
 {
+    // Qt's default of 50 is less than the strangers that may connect at once; beyond it the system drops their
+    // connections until they try again a second later, a paired companion among them.
+    m_server->setListenBacklogSize(listenBacklog);
     return m_server->listen(QHostAddress::Any, port);
 }
 
@@ -188,6 +223,7 @@ bool NearbyListener::markPaired(NearbyConnection* connection)
     if (count(true) >= m_limits.maxPaired)
         return false;
     connection->m_isPaired = true;
+    connection->m_messageLimit.cancel();
     return true;
 }
 
@@ -207,7 +243,7 @@ void NearbyListener::accept(qintptr descriptor)
         return;
     }
     makeRoomForStranger();
-    socket->setSslConfiguration(serverConfiguration(m_identity));
+    socket->setSslConfiguration(m_configuration);
     auto* connection = new NearbyConnection(socket, m_limits, m_clock, this);
     m_connections.append(connection);
     socket->startServerEncryption();

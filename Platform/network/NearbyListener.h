@@ -5,6 +5,7 @@
 #include "Platform/time/Clock.h"
 
 #include <QObject>
+#include <QSslConfiguration>
 
 class QSslSocket;
 class QTcpServer;
@@ -19,6 +20,8 @@ struct NearbyLimits {
     int maxStrangers = 64;
     int maxPaired = 16;
     Duration handshakeLimit = std::chrono::seconds(10);
+    /// A stranger must bring its first message, and each message once begun, whole within this.
+    Duration strangerMessageLimit = std::chrono::seconds(5);
     /// More than this in a second, and a stranger is cut off.
     int maxStrangerMessagesPerSecond = 20;
     /// Output that a peer does not read, beyond which it is cut off.
@@ -43,6 +46,8 @@ public:
     /// Frames the message. A message over the limit is dropped, and a peer that does not read is cut off.
     bool send(const QByteArray& message);
     void close();
+    /// While paused, messages wait in the socket, and a peer that goes on sending is held back by TCP itself.
+    void setReadingPaused(bool isPaused);
 
 signals:
     void messageReceived(const QByteArray& message);
@@ -56,11 +61,15 @@ private:
     void identify();
     void readMessages();
     bool isWithinStrangerRate();
+    /// Gives a stranger until the limit to complete the message that it owes.
+    void awaitWholeMessage();
+    void letGo();
 
     QSslSocket* m_socket;
     const NearbyLimits& m_limits;
     Clock& m_clock;
     Timer m_handshakeLimit;
+    Timer m_messageLimit;
     QByteArray m_buffer;
     QByteArray m_peerKeyDigest;
     QString m_peerName;
@@ -69,6 +78,7 @@ private:
     bool m_isIdentified = false;
     bool m_isPaired = false;
     bool m_isOpen = true;
+    bool m_isReadingPaused = false;
 };
 
 class NearbyListener : public QObject {
@@ -103,6 +113,8 @@ private:
     const TlsIdentity m_identity;
     Clock& m_clock;
     const NearbyLimits m_limits;
+    /// The same for every connection.
+    const QSslConfiguration m_configuration;
     std::unique_ptr<Server> m_server;
     /// Every connection, in the order in which they came.
     QList<QPointer<NearbyConnection>> m_connections;

@@ -29,6 +29,24 @@ QByteArray frame(const QByteArray& message, quint32 length)
     return QByteArray(header, 4) + message;
 }
 
+/// A ClientHello as raw bytes, so that no TLS library's own policy can refuse to send it.
+QByteArray clientHello(quint16 version, std::initializer_list<quint16> ciphers)
+{
+    QByteArray body;
+    const auto put16 = [&body](quint16 value) { body += char(value >> 8), body += char(value & 0xff); };
+    put16(version);
+    body += QByteArray(32, '\x2a');
+    body += '\0';
+    put16(quint16(2 * ciphers.size()));
+    for (const quint16 cipher : ciphers)
+        put16(cipher);
+    body += QByteArray::fromHex("0100");
+    const auto size = body.size();
+    const QByteArray handshake = QByteArray::fromHex("01") + char(0) + char(size >> 8) + char(size & 0xff) + body;
+    const auto length = handshake.size();
+    return QByteArray::fromHex("160301") + char(length >> 8) + char(length & 0xff) + handshake;
+}
+
 struct Peer {
     explicit Peer(quint16 port, const TlsIdentity* own)
     {
@@ -139,6 +157,77 @@ TEST_F(Listening, StrangersMakeRoomForNewcomersButNeverTakeAPairedPeersPlace)
 
     // The paired peers' room is full, so a second one stays a stranger.
     EXPECT_FALSE(listener.markPaired(listener.connections().constLast()));
+}
+
+TEST_F(Listening, AFailedHandshakeOfAnyKindClosesThatLinkAlone)
+{
+    QList<NearbyConnection*> arrived;
+    QObject::connect(&listener, &NearbyListener::peerConnected,
+                     [&](NearbyConnection* connection) { arrived << connection; });
+    Peer paired(listener.port(), &identity("Phone"));
+    ASSERT_TRUE(test::eventually([&] { return arrived.size() == 1; }));
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"TLS 1.0 only", clientHello(0x0301, {0x002f, 0x0035, 0xc013})},
+        {"TLS 1.1 only", clientHello(0x0302, {0x002f, 0x0035, 0xc013})},
+        {"no shared cipher", clientHello(0x0303, {0x0004, 0x0005, 0x000a})},
+        {"empty hello", QByteArray::fromHex("160301004401000040") + QByteArray(64, '\0')},
+        {"not TLS", QByteArray("GET / HTTP/1.0\r\n\r\n")},
+    };
+    for (const auto& [name, bytes] : cases) {
+        QTcpSocket hostile;
+        hostile.connectToHost("127.0.0.1", listener.port());
+        ASSERT_TRUE(test::eventually([&] { return hostile.state() == QAbstractSocket::ConnectedState; })) << name;
+        hostile.write(bytes);
+        EXPECT_TRUE(test::eventually([&] { return hostile.state() == QAbstractSocket::UnconnectedState; })) << name;
+    }
+    test::settle();
+    ASSERT_EQ(listener.connections(), arrived);
+    EXPECT_TRUE(arrived.constFirst()->send("still here"));
+    EXPECT_TRUE(test::eventually([&] { return paired.socket.bytesAvailable() >= 14; }));
+    EXPECT_EQ(arrived.size(), 1);
+}
+
+TEST_F(Listening, AStrangerMustBringWholeMessagesInTimeButAPairedPeerMayPause)
+{
+    QList<NearbyConnection*> arrived;
+    QObject::connect(&listener, &NearbyListener::peerConnected,
+                     [&](NearbyConnection* connection) { arrived << connection; });
+    const auto connectPeer = [&](const char* name) {
+        auto peer = std::make_unique<Peer>(listener.port(), &identity(name));
+        const auto count = arrived.size();
+        EXPECT_TRUE(test::eventually([&] { return arrived.size() == count + 1 && peer->socket.isEncrypted(); }));
+        return peer;
+    };
+    const auto paired = connectPeer("Phone");
+    ASSERT_TRUE(listener.markPaired(arrived.constLast()));
+    const auto talking = connectPeer("Stranger");
+    int talked = 0;
+    QObject::connect(arrived.constLast(), &NearbyConnection::messageReceived, [&] { ++talked; });
+    const auto silent = connectPeer("Stranger");
+    const auto stalled = connectPeer("Stranger");
+
+    const QByteArray half = frame("{}", 2).left(4);
+    talking->socket.write(frame("{}", 2));
+    stalled->socket.write(half);
+    paired->socket.write(half);
+    ASSERT_TRUE(test::eventually([&] { return talked == 1; }));
+    clock.advance(limits.strangerMessageLimit - 1s);
+    talking->socket.write(half);
+    test::settle();
+    clock.advance(1s);
+    EXPECT_TRUE(test::eventually([&] { return !silent->isConnected() && !stalled->isConnected(); }));
+    // Each message has its own time: the one begun last may still be finished.
+    talking->socket.write(QByteArray("{}"));
+    ASSERT_TRUE(test::eventually([&] { return talked == 2; }));
+    clock.advance(limits.strangerMessageLimit - 1s);
+    EXPECT_TRUE(talking->isConnected());
+    EXPECT_TRUE(paired->isConnected());
+    EXPECT_EQ(listener.connections().size(), 2);
 }
 
 } // namespace

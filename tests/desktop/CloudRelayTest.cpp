@@ -248,4 +248,48 @@ TEST_F(CloudRelayOnDesktop, StaysResponsiveWhileTheServerHangsAndRecoversAfterwa
     EXPECT_FALSE(eventually([&] { return readFile(requestsLog()) != requests; }, 20s));
 }
 
+TEST_F(CloudRelayOnDesktop, AMailboxThatTheServerPutsBackRunsNothingTwice)
+{
+    RunningDovan running;
+    ASSERT_TRUE(eventually([&] { return status()["available"].toBool(); }));
+    const QString mailbox = recordPath(dovan::mailboxRecord::namePrefix);
+    const auto polls = [&] {
+        return QString::fromUtf8(readFile(requestsLog()))
+            .count("GET /dav/" + QString(dovan::companionCloudContainer) + "/mac-mailbox-v1-");
+    };
+
+    // Held still while the companion leaves its command, so that the bytes are taken before Dovan takes it.
+    const int puts = countLines(requestsLog(), mailboxPut());
+    ::kill(pid_t(running.processID()), SIGSTOP);
+    QElapsedTimer sinceCommand;
+    sinceCommand.start();
+    QProcess companion;
+    companion.start(programPath("dovan-companion"),
+                    QStringList{"relay", "command", "enableDovan", "--wait", "30"} + relayOptions());
+    companion.write(secrets());
+    companion.closeWriteChannel();
+    const bool isLeft = eventually([&] { return countLines(requestsLog(), mailboxPut()) >= puts + 1; });
+    const QByteArray pending = readFile(mailbox);
+    ::kill(pid_t(running.processID()), SIGCONT);
+    ASSERT_TRUE(isLeft);
+    ASSERT_TRUE(eventually([&] { return companion.state() == QProcess::NotRunning; }, 40s));
+    ASSERT_TRUE(companion.readAllStandardOutput().contains("Dovan enabled"));
+    EXPECT_EQ(test::dovan({"deactivate"}).exitCode, 0);
+    ASSERT_EQ(dovanState("active"), "false");
+
+    // The server brings back the earlier bytes while the command still lives.
+    const QString restored = mailbox + ".restored";
+    QFile file(restored);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(pending);
+    file.close();
+    ASSERT_TRUE(QFile::remove(mailbox) && QFile::rename(restored, mailbox));
+    const int pollsAtRestore = polls();
+    ASSERT_TRUE(eventually([&] { return polls() >= pollsAtRestore + 2; }, 40s));
+    if (sinceCommand.elapsed() >= 30'000)
+        GTEST_SKIP() << "the command had expired before Dovan read the restored mailbox";
+    EXPECT_EQ(dovanState("active"), "false");
+    EXPECT_FALSE(eventually([] { return dovanState("active") == "true"; }, 2s));
+}
+
 } // namespace

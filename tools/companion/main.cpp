@@ -33,6 +33,8 @@ constexpr auto usage = R"(Usage: dovan-companion COMMAND [OPTIONS]
   crowd [--count N] [--garbage] [--seconds N]
                                     hold many unpaired connections open
   bench STATE [--count N]           time a paired command beside a bare TLS echo and a keychain read
+  flood STATE NAME [--count N] [--level L] [--index I] [--seconds S]
+                                    send N commands as fast as the link takes them, and time their answers
   relay status --server URL --user USER --device ID
                                     print the status that the computer keeps in the cloud relay
   relay command NAME --server URL --user USER --device ID [--level L] [--index I] [--seconds S]
@@ -358,6 +360,53 @@ int crowd(const Options& options)
     return 0;
 }
 
+int flood(const Options& options, ClientState& state)
+{
+    auto link = connectTo(options, state);
+    const auto sample = makeRequest(options, options.parser.positionalArguments().value(2));
+    // A stranger may send only a few messages a second: the flood starts once the computer knows this companion.
+    if (!link || !sample || !requestSnapshot(*link))
+        return 1;
+    const int count = std::max(1, options.parser.value("count").toInt());
+    const qint64 patience = 120'000;
+    // Enough to keep the link full, not so much that this side's own buffers hide how fast the computer takes them.
+    const qint64 inFlight = 64 * 1024;
+    QSet<QUuid> unanswered;
+    int sent = 0;
+    int answered = 0;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (answered < count && elapsed.elapsed() < patience) {
+        while (sent < count && link->socket().bytesToWrite() < inFlight) {
+            auto request = *sample;
+            request.requestId = QUuid::createUuid();
+            if (request.outputVolumeLevel)
+                request.outputVolumeLevel = double(sent % 100) / 100;
+            unanswered.insert(request.requestId);
+            link->send(request);
+            ++sent;
+        }
+        link->socket().waitForBytesWritten(0);
+        const auto envelope = link->receive(sent < count ? 1ms : 1000ms);
+        if (!envelope) {
+            if (link->socket().state() != QAbstractSocket::ConnectedState)
+                break;
+            continue;
+        }
+        if (envelope->type != CompanionMessageType::commandResult)
+            continue;
+        const auto result = envelope->decodePayload<CompanionCommandResultPayload>();
+        if (result && unanswered.remove(result->requestId))
+            ++answered;
+    }
+    print(QString("answered %1 sent %2 seconds %3")
+              .arg(answered)
+              .arg(sent)
+              .arg(double(elapsed.elapsed()) / 1000)
+              .toUtf8());
+    return answered == count ? 0 : 1;
+}
+
 /// Answers whatever arrives with itself, over TLS with the same kind of key.
 class EchoListener : public QTcpServer {
 public:
@@ -528,8 +577,9 @@ int main(int argc, char* argv[])
     if (verb == "relay")
         return relay(options);
 
-    const QStringList needsState{"pair", "status", "command", "watch", "bench"};
-    if (!needsState.contains(verb) || options.state().isEmpty() || (verb == "command" && arguments.size() < 3)) {
+    const QStringList needsState{"pair", "status", "command", "watch", "bench", "flood"};
+    if (!needsState.contains(verb) || options.state().isEmpty()
+        || ((verb == "command" || verb == "flood") && arguments.size() < 3)) {
         std::fputs(usage, stderr);
         return 2;
     }
@@ -546,5 +596,7 @@ int main(int argc, char* argv[])
         return command(options, *state);
     if (verb == "watch")
         return watch(options, *state);
+    if (verb == "flood")
+        return flood(options, *state);
     return bench(options, *state);
 }

@@ -27,6 +27,9 @@ constexpr qsizetype maxPendingPairings = 8;
 constexpr qsizetype peerNameLimit = 63;
 constexpr qsizetype deviceNameLimit = 64;
 constexpr qsizetype pairingCodeLimit = 16;
+/// A peer's requests that wait to be answered, replaced ones included. Beyond this its link is read no further until
+/// half have been answered, so that what one peer can make Dovan hold stays bounded.
+constexpr qsizetype maxWaitingRequests = 64;
 
 constexpr auto storageUnavailable = "pairingStorageUnavailable";
 
@@ -34,6 +37,27 @@ void recordPairing(bool isApproved)
 {
     DovanTelemetryBridge::signalEvent("companion_pairing_completed",
                                       {{"transport", "nearby"}, {"result", isApproved ? "approved" : "denied"}});
+}
+
+/// Commands whose later one makes an earlier one, not yet run, moot.
+bool isReplaceable(CompanionCommand command)
+{
+    using enum CompanionCommand;
+    switch (command) {
+    case enableDovan:
+    case disableDovan:
+    case setDuration:
+    case enableDeepControl:
+    case disableDeepControl:
+    case enableClosedLidMode:
+    case disableClosedLidMode:
+    case enableAllowDisplaySleep:
+    case disableAllowDisplaySleep:
+    case requestStatus:
+    case setOutputVolume:
+    case setDisplayBrightness: return true;
+    default: return false;
+    }
 }
 
 void recordCommand(CompanionCommand command, const CommandExecutionOutcome& outcome)
@@ -209,6 +233,7 @@ void CompanionConnectivityService::peerLeft(platform::NearbyConnection* connecti
 {
     if (connection->isPaired() || m_strangerLog.allows())
         qCInfo(logNearby).noquote() << "Peer disconnected:" << peerOf(*connection).displayName;
+    m_peerQueues.remove(connection);
     // Its question is moot, and it gets no answer.
     if (m_alertPeer == connection)
         m_services.prompt.withdraw();
@@ -290,7 +315,6 @@ void CompanionConnectivityService::send(const Connections& connections, const Pa
 
 QCoro::Task<> CompanionConnectivityService::receive(Connection connection, QByteArray data)
 {
-    const QPointer self(this);
     const QString name = peerOf(*connection).displayName;
     const auto envelope = CompanionRawEnvelope::decode(data);
     if (!envelope) {
@@ -305,16 +329,7 @@ QCoro::Task<> CompanionConnectivityService::receive(Connection connection, QByte
     }
 
     switch (envelope->type) {
-    case CompanionMessageType::statusRequest: {
-        const bool isTrustedPeer = co_await isTrusted(connection);
-        if (isTrustedPeer) {
-            if (self)
-                send(connection, m_statusProvider.makeStatusSnapshot());
-        } else if (self && m_strangerLog.allows()) {
-            qCInfo(logNearby).noquote() << "Ignoring status request from untrusted peer:" << name;
-        }
-        break;
-    }
+    case CompanionMessageType::statusRequest: enqueue(connection, {}); break;
     case CompanionMessageType::commandRequest: {
         const auto request = envelope->decodePayload<CompanionCommandRequestPayload>();
         if (!request) {
@@ -322,19 +337,7 @@ QCoro::Task<> CompanionConnectivityService::receive(Connection connection, QByte
                 qCWarning(logNearby).noquote() << "Failed to decode data from" << name << ":" << request.error;
             co_return;
         }
-        const bool isTrustedPeer = co_await isTrusted(connection);
-        if (isTrustedPeer) {
-            if (self && m_listener)
-                m_listener->markPaired(connection);
-            if (self)
-                handleCommandRequest(connection, *request);
-        } else if (self) {
-            if (m_strangerLog.allows())
-                qCInfo(logNearby).noquote() << "Rejecting command from untrusted peer:" << name;
-            send(connection,
-                 CompanionCommandResultPayload{request->requestId, request->command, false,
-                                               wireText::pairingApprovalRequired});
-        }
+        enqueue(connection, {*request, {}});
         break;
     }
     case CompanionMessageType::pairingRequest: {
@@ -351,8 +354,93 @@ QCoro::Task<> CompanionConnectivityService::receive(Connection connection, QByte
     }
 }
 
+void CompanionConnectivityService::enqueue(const Connection& connection, PeerRequest request)
+{
+    auto& queue = m_peerQueues[connection.data()];
+    auto& waiting = queue.waiting;
+    const auto kind = [](const PeerRequest& each) {
+        return each.command ? std::optional(each.command->command) : std::nullopt;
+    };
+    // A status request, or a setting, that is still waiting answers for the one that comes after it.
+    if (!waiting.empty() && kind(waiting.back()) == kind(request)
+        && (!request.command || isReplaceable(request.command->command))) {
+        // Two status requests waiting together are answered by one snapshot.
+        auto& last = waiting.back();
+        if (request.command) {
+            request.replaced = std::move(last.replaced);
+            request.replaced << last.command->requestId;
+            last = std::move(request);
+            ++queue.count;
+        }
+    } else {
+        waiting.push_back(std::move(request));
+        ++queue.count;
+    }
+    if (queue.count >= maxWaitingRequests)
+        connection->setReadingPaused(true);
+    if (!std::exchange(queue.isRunning, true))
+        runQueue(connection);
+}
+
+bool CompanionConnectivityService::hasWaiting(const Connection& connection) const
+{
+    const auto queue = m_peerQueues.constFind(connection.data());
+    return queue != m_peerQueues.cend() && !queue->waiting.empty();
+}
+
+QCoro::Task<> CompanionConnectivityService::runQueue(Connection connection)
+{
+    const QPointer self(this);
+    const auto stop = qScopeGuard([this, self, connection] {
+        if (self && isOpen(connection))
+            m_peerQueues[connection.data()].isRunning = false;
+    });
+    while (self && isOpen(connection)) {
+        auto& queue = m_peerQueues[connection.data()];
+        if (queue.waiting.empty())
+            co_return;
+        PeerRequest next = std::move(queue.waiting.front());
+        queue.waiting.pop_front();
+        queue.count -= 1 + next.replaced.size();
+        if (queue.count < maxWaitingRequests / 2)
+            connection->setReadingPaused(false);
+        co_await handleQueued(connection, std::move(next));
+    }
+}
+
+QCoro::Task<> CompanionConnectivityService::handleQueued(Connection connection, PeerRequest request)
+{
+    const QPointer self(this);
+    const bool isTrustedPeer = co_await isTrusted(connection);
+    if (!self || !isOpen(connection))
+        co_return;
+    const QString name = peerOf(*connection).displayName;
+    if (!request.command) {
+        if (isTrustedPeer)
+            send(connection, m_statusProvider.makeStatusSnapshot());
+        else if (m_strangerLog.allows())
+            qCInfo(logNearby).noquote() << "Ignoring status request from untrusted peer:" << name;
+        co_return;
+    }
+    const auto& command = *request.command;
+    if (isTrustedPeer) {
+        if (m_listener)
+            m_listener->markPaired(connection);
+        co_await handleCommandRequest(connection, command, std::move(request.replaced));
+        co_return;
+    }
+    if (m_strangerLog.allows())
+        qCInfo(logNearby).noquote() << "Rejecting command from untrusted peer:" << name;
+    for (const auto& requestID : std::as_const(request.replaced))
+        send(connection,
+             CompanionCommandResultPayload{requestID, command.command, false, wireText::pairingApprovalRequired});
+    send(connection,
+         CompanionCommandResultPayload{command.requestId, command.command, false, wireText::pairingApprovalRequired});
+}
+
 QCoro::Task<> CompanionConnectivityService::handleCommandRequest(Connection connection,
-                                                                 CompanionCommandRequestPayload request)
+                                                                 CompanionCommandRequestPayload request,
+                                                                 QList<QUuid> replaced)
 {
     if (request.command == CompanionCommand::deepUnlock) {
         co_await handleDeepUnlockRequest(connection, request);
@@ -368,10 +456,13 @@ QCoro::Task<> CompanionConnectivityService::handleCommandRequest(Connection conn
     const bool isSourceMissing = std::holds_alternative<CommandExecutionOutcome::Rejection>(outcome.value)
         && std::get<CommandExecutionOutcome::Rejection>(outcome.value)
             == CommandExecutionOutcome::Rejection::sourceUnavailable;
-    if (isSourceMissing)
+    if (isSourceMissing) {
+        for (const auto& requestID : std::as_const(replaced))
+            send(connection, CompanionCommandResultPayload{requestID, result.command, result.success, result.message});
         send(connection, result);
-    else
-        co_await answer(connection, result);
+    } else {
+        co_await answer(connection, result, std::move(replaced));
+    }
 }
 
 QCoro::Task<> CompanionConnectivityService::handleDeepUnlockRequest(Connection connection,
@@ -398,10 +489,15 @@ QCoro::Task<> CompanionConnectivityService::handleDeepUnlockRequest(Connection c
     co_await answer(connection, std::move(result));
 }
 
-QCoro::Task<> CompanionConnectivityService::answer(Connection connection, CompanionCommandResultPayload result)
+QCoro::Task<> CompanionConnectivityService::answer(Connection connection, CompanionCommandResultPayload result,
+                                                   QList<QUuid> replaced)
 {
     const QPointer self(this);
+    for (const auto& requestID : std::as_const(replaced))
+        send(connection, CompanionCommandResultPayload{requestID, result.command, result.success, result.message});
     send(connection, result);
+    if (hasWaiting(connection))
+        co_return;
     const bool isTrustedStill = co_await isTrusted(connection);
     if (self && isTrustedStill)
         send(connection, m_statusProvider.makeStatusSnapshot());

@@ -64,6 +64,21 @@ private:
     using Connection = QPointer<platform::NearbyConnection>;
     using Connections = QList<Connection>;
 
+    /// A status request, or a command, from one peer.
+    struct PeerRequest {
+        std::optional<CompanionCommandRequestPayload> command;
+        /// The IDs of earlier commands of the same kind that this one took the place of before they ran.
+        QList<QUuid> replaced;
+    };
+    /// A peer's requests run one after another, in the order they came, so that however fast a peer sends, the
+    /// user's own requests are never stuck behind a crowd of its own.
+    struct PeerQueue {
+        std::deque<PeerRequest> waiting;
+        /// The requests in `waiting`, those replaced included: each still owes an answer.
+        qsizetype count = 0;
+        bool isRunning = false;
+    };
+
     QCoro::Task<> listenAndAdvertise();
     void acceptPeer(platform::NearbyConnection* connection);
     void peerLeft(platform::NearbyConnection* connection);
@@ -71,7 +86,12 @@ private:
     void followPeerCount();
     QCoro::Task<> greet(Connection connection);
     QCoro::Task<> receive(Connection connection, QByteArray data);
-    QCoro::Task<> handleCommandRequest(Connection connection, CompanionCommandRequestPayload request);
+    void enqueue(const Connection& connection, PeerRequest request);
+    QCoro::Task<> runQueue(Connection connection);
+    QCoro::Task<> handleQueued(Connection connection, PeerRequest request);
+    bool hasWaiting(const Connection& connection) const;
+    QCoro::Task<> handleCommandRequest(Connection connection, CompanionCommandRequestPayload request,
+                                       QList<QUuid> replaced);
     QCoro::Task<> handleDeepUnlockRequest(Connection connection, CompanionCommandRequestPayload request);
     QCoro::Task<> handlePairingRequest(Connection connection, CompanionPairingRequestPayload request);
     QCoro::Task<bool> askUser(Connection connection, const CompanionPairingRequestPayload& request);
@@ -83,7 +103,8 @@ private:
     QCoro::Task<Connections> trustedAmong(Connections connections);
     QCoro::Task<bool> isTrusted(Connection connection);
     /// Answers the command, and follows with a snapshot when the peer is still trusted.
-    QCoro::Task<> answer(Connection connection, CompanionCommandResultPayload result);
+    /// When the peer has more waiting, the snapshot is left to the answer of the last of them.
+    QCoro::Task<> answer(Connection connection, CompanionCommandResultPayload result, QList<QUuid> replaced = {});
     QCoro::Task<> sendSnapshotIfTrusted(Connection connection);
     template<typename Payload>
     void send(const Connections& connections, const Payload& payload);
@@ -109,6 +130,7 @@ private:
     platform::Timer m_heartbeat;
     platform::Timer m_fanOut;
     QSet<platform::NearbyConnection*> m_pendingPairingPeers;
+    QHash<const platform::NearbyConnection*, PeerQueue> m_peerQueues;
     /// Pairing requests wait here for the one alert.
     std::deque<platform::Completion<bool>> m_waitingForAlert;
     bool m_isAlertShown = false;

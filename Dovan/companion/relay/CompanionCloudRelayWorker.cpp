@@ -5,6 +5,7 @@
 #include "Platform/events/Abandoned.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QScopeGuard>
 
 #include <limits>
@@ -13,6 +14,8 @@ using namespace platform;
 
 namespace dovan {
 namespace {
+
+Q_LOGGING_CATEGORY(logRelayWorker, "dovan.companion.relay")
 
 using Code = CloudError::Code;
 using Verdict = MailboxCommandCheck::Verdict;
@@ -52,6 +55,7 @@ bool CompanionCloudStatusPublishGate::accept(CompanionCloudStatusPublishVersion 
 
 CompanionCloudRelayWorker::CompanionCloudRelayWorker(CompanionCloudRelayWorkerServices services)
     : m_services(std::move(services))
+    , m_takenCommands(m_services.defaults, m_services.clock, mailboxRecordName())
 {
     m_statusPublishTail.finish(true);
 }
@@ -173,7 +177,7 @@ QCoro::Task<std::optional<CompanionCloudClaimedCommand>> CompanionCloudRelayWork
     }
 
     const auto check = checkMailboxCommand(record.fields, m_services.deviceID, m_services.clock.now());
-    if (check.verdict == Verdict::ignore)
+    if (check.verdict == Verdict::ignore || m_takenCommands.contains(check.requestID))
         co_return std::nullopt;
     if (check.verdict == Verdict::discard) {
         bool isRetried = false;
@@ -186,16 +190,20 @@ QCoro::Task<std::optional<CompanionCloudClaimedCommand>> CompanionCloudRelayWork
         }
         if (isRetried)
             co_await discardMailboxCommand(record, check.commandID);
+        rememberTaken(check.requestID);
         co_return std::nullopt;
     }
     if (check.verdict == Verdict::reject) {
         CloudRecord taken = co_await markCommandProcessed(record, check.commandID);
+        rememberTaken(check.requestID);
         CompanionCommandResultPayload rejection{check.requestID, check.request.command, false, check.rejection};
         co_await answer(std::move(taken), std::move(rejection));
         co_return std::nullopt;
     }
 
     CloudRecord taken = co_await markCommandProcessed(record, check.commandID);
+    // Stored before it runs, so that not even a crash while it runs lets it run again.
+    rememberTaken(check.requestID);
     m_claimedRecords[check.requestID] = std::move(taken);
     co_return CompanionCloudClaimedCommand{check.requestID, check.request};
 }
@@ -233,6 +241,12 @@ QCoro::Task<CloudRecord> CompanionCloudRelayWorker::markCommandProcessed(CloudRe
     record.fields[mailboxRecord::processedCommandID] = commandID;
     record.fields.remove(mailboxRecord::resultEnvelope);
     co_return co_await save(record);
+}
+
+void CompanionCloudRelayWorker::rememberTaken(const QUuid& requestID)
+{
+    if (!m_takenCommands.remember(requestID))
+        qCWarning(logRelayWorker, "The taken command could not be stored; it is remembered until Dovan quits");
 }
 
 QCoro::Task<CloudRecord> CompanionCloudRelayWorker::discardMailboxCommand(CloudRecord record, QString commandID)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Dovan/companion/relay/CompanionCloudMailbox.h"
+#include "Dovan/companion/relay/CompanionTakenCommands.h"
 #include "Platform/cloud/CloudDatabase.h"
 #include "Platform/events/Completion.h"
 #include "Platform/preferences/PreferenceStore.h"
@@ -60,7 +61,8 @@ public:
     QCoro::Task<> publishStatus(std::optional<QByteArray> snapshot, bool available, quint64 lifecycleGeneration,
                                 quint64 eventSequence);
 
-    /// Marks the pending command taken and hands it over, or answers it at once when it may not run.
+    /// Marks the pending command taken and hands it over, or answers it at once when it may not run. A command that
+    /// this computer took before is left alone, whatever the mailbox says.
     QCoro::Task<std::optional<CompanionCloudClaimedCommand>> claimNextCommand();
     /// Once for each claimed command. Dropped when a companion has left a newer command meanwhile.
     QCoro::Task<> writeResult(CompanionCloudClaimedCommand command, bool success, QString message);
@@ -73,6 +75,7 @@ private:
                                     CompanionCloudStatusPublishVersion version);
     void fillStatusRecord(platform::CloudRecord& record, const std::optional<QByteArray>& snapshot, bool available);
     QCoro::Task<platform::CloudRecord> markCommandProcessed(platform::CloudRecord record, QString commandID);
+    void rememberTaken(const QUuid& requestID);
     QCoro::Task<platform::CloudRecord> discardMailboxCommand(platform::CloudRecord record, QString commandID);
     QCoro::Task<> answer(platform::CloudRecord record, CompanionCommandResultPayload result);
     QCoro::Task<platform::CloudRecord> fetchOrCreateRecord(QString recordType, QString recordName);
@@ -80,6 +83,7 @@ private:
     QCoro::Task<platform::CloudRecord> save(platform::CloudRecord record);
 
     CompanionCloudRelayWorkerServices m_services;
+    CompanionTakenCommands m_takenCommands;
     QMap<QUuid, platform::CloudRecord> m_claimedRecords;
     CompanionCloudStatusPublishGate m_statusPublishGate;
     /// Finishes when the latest publish has.

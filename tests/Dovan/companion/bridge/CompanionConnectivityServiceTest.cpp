@@ -1,5 +1,6 @@
 #include "Dovan/companion/nearby/CompanionConnectivityService.h"
 #include "Dovan/companion/DovanCompanionSource.h"
+#include "Dovan/engine/settings/SettingKeys.h"
 #include "Dovan/protocol/CompanionEnvelope.h"
 #include "Dovan/protocol/CompanionLinkPayloads.h"
 #include "Platform/network/MessageFrames.h"
@@ -43,6 +44,31 @@ const platform::TlsIdentity& identity(const QString& name)
     return identities.at(name);
 }
 
+/// Chooses durations as the shell does, counting how often.
+struct DurationExecutor : DovanActionExecuting {
+    explicit DurationExecutor(platform::PreferenceStore& defaults)
+        : defaults(defaults)
+    {
+    }
+    bool dovanIsActive() const override { return false; }
+    void dovanOpenSettings(const QString&) override {}
+    void dovanSetActive(bool) override {}
+    void dovanSelectInterval(qint64 index, std::optional<qint64>) override
+    {
+        ++selections;
+        defaults.set(keys::activeInterval, index);
+    }
+    void dovanSetChargerActivateEnabled(bool) override {}
+    void dovanSetChargerDeactivateEnabled(bool) override {}
+    void dovanSetDeepAwakeEnabled(bool) override {}
+    void dovanSetClosedLidEnabled(bool) override {}
+    QString dovanStateDescription() const override { return {}; }
+    QString dovanRemainingTimeDescription() const override { return {}; }
+
+    platform::PreferenceStore& defaults;
+    int selections = 0;
+};
+
 /// A companion over real TLS on loopback, holding the key of that name.
 struct Phone {
     Phone(quint16 port, const QString& keyName)
@@ -68,7 +94,26 @@ struct Phone {
     {
         const CompanionPairingRequestPayload request{QUuid::createUuid(), "Ada's phone", "123456", token,
                                                      hasExistingPairing};
-        socket.write(platform::framedMessage(*encodeCompanionMessage(request, QDateTime::currentDateTimeUtc())));
+        send(request);
+    }
+
+    void send(const auto& payload)
+    {
+        socket.write(platform::framedMessage(*encodeCompanionMessage(payload, QDateTime::currentDateTimeUtc())));
+    }
+
+    QList<CompanionCommandResultPayload> results() const
+    {
+        QList<CompanionCommandResultPayload> results;
+        for (const auto& envelope : received) {
+            if (envelope.type == CompanionMessageType::commandResult)
+                results << *envelope.decodePayload<CompanionCommandResultPayload>();
+        }
+        return results;
+    }
+    qsizetype count(CompanionMessageType type) const
+    {
+        return std::ranges::count_if(received, [type](const auto& envelope) { return envelope.type == type; });
     }
 
     std::optional<CompanionPairingResponsePayload> response()
@@ -179,6 +224,47 @@ TEST_F(NearbyLink, ALockedKeychainRefusesPairingWithoutAskingAndKeepsWhatItHolds
     EXPECT_EQ(refused->reason, "pairingStorageUnavailable");
     EXPECT_TRUE(eventually([&] { return newcomer.socket.state() == QAbstractSocket::UnconnectedState; }));
     EXPECT_EQ(unlock.keychain.items, stored);
+}
+
+TEST_F(NearbyLink, AFloodOfCommandsIsAnsweredInOrderWhileOnlyTheLastOfEachRunOfSettingsIsCarriedOut)
+{
+    Phone phone(service.port(), "phone");
+    ASSERT_EQ(pairAndAnswer(phone, "secret", true)->approved, true);
+    ASSERT_TRUE(eventually([&] { return phone.count(CompanionMessageType::statusSnapshot) > 0; }));
+    phone.received.clear();
+    DurationExecutor executor(machine.defaults);
+    machine.engine.actions.setExecutor(&executor);
+    const auto unset = qScopeGuard([&] { machine.engine.actions.setExecutor(nullptr); });
+
+    // Durations, then an unlock that may not be merged with anything, then durations again: thousands at once.
+    constexpr int count = 3000;
+    QList<QUuid> sent;
+    QByteArray flood;
+    for (int index = 0; index < count; ++index) {
+        CompanionCommandRequestPayload request{
+            CompanionCommand::setDuration, QUuid::createUuid(), CompanionDurationSelection{index % 8, {}}, {}, {}, {}};
+        if (index == count / 2)
+            request = {CompanionCommand::lockMac, QUuid::createUuid(), {}, {}, {}, {}};
+        sent << request.requestId;
+        flood += platform::framedMessage(*encodeCompanionMessage(request, QDateTime::currentDateTimeUtc()));
+    }
+    phone.socket.write(flood);
+    phone.send(CompanionStatusRequestPayload{});
+
+    ASSERT_TRUE(eventually([&] { return phone.results().size() == count && phone.socket.bytesAvailable() == 0; }));
+    const auto results = phone.results();
+    QList<QUuid> answered;
+    for (const auto& result : results)
+        answered << result.requestId;
+    EXPECT_EQ(answered, sent);
+    EXPECT_TRUE(std::ranges::all_of(results.first(count / 2), [](const auto& result) {
+        return result.success && result.message == "Dovan duration updated";
+    }));
+    EXPECT_EQ(machine.defaults.integer(keys::activeInterval), (count - 1) % 8);
+    EXPECT_LT(executor.selections, count / 10);
+    EXPECT_LT(phone.count(CompanionMessageType::statusSnapshot), count / 10);
+    EXPECT_TRUE(eventually([&] { return phone.received.constLast().type == CompanionMessageType::statusSnapshot; }));
+    EXPECT_EQ(phone.socket.state(), QAbstractSocket::ConnectedState);
 }
 
 } // namespace

@@ -142,6 +142,37 @@ TEST(CloudRelay, RunsACommandOnceAnswersItAndRepublishes)
     EXPECT_EQ(test.resultFor(duration)->message, "Dovan duration updated");
 }
 
+TEST(CloudRelay, AMailboxThatTheServerBringsBackRunsNothingTwiceEvenAfterARestart)
+{
+    Relay test;
+    test.start();
+    test.send(CompanionCommand::enableDovan);
+    const auto pending = test.cloud.records.value(test.mailboxName());
+    test.poll();
+    ASSERT_TRUE(test.source.isEnabled);
+    test.source.isEnabled = false;
+
+    // The server puts back the record's earlier bytes while the command still lives, before and after a restart.
+    test.cloud.records[test.mailboxName()] = pending;
+    test.poll();
+    EXPECT_FALSE(test.source.isEnabled);
+    test.relay.setEnabled(false);
+    CompanionCloudRelayService restarted{{test.clock, test.defaults, &test.cloud, test.unlock.service, "desk"},
+                                         &test.source,
+                                         &test.provider,
+                                         test.execution};
+    restarted.setEnabled(true);
+    test.cloud.records[test.mailboxName()] = pending;
+    test.poll();
+    EXPECT_FALSE(test.source.isEnabled);
+    EXPECT_EQ(test.source.commandCount, 1);
+
+    // A new command still runs.
+    test.send(CompanionCommand::enableDovan);
+    test.poll();
+    EXPECT_TRUE(test.source.isEnabled);
+}
+
 TEST(CloudRelay, AnswersACommandClaimedJustBeforeTheSwitchWithoutRunningIt)
 {
     Relay test;

@@ -2,6 +2,8 @@
 
 #include "tests/Dovan/companion/relay/RelayFixture.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace dovan;
@@ -167,6 +169,33 @@ TEST(RelayWorker, AnswersARejectedCommandAndTakesAnUnreadableOneWithoutAnAnswer)
     EXPECT_EQ(test.mailbox()[mailboxRecord::processedCommandID], test.mailbox()[mailboxRecord::commandID]);
     EXPECT_FALSE(test.mailbox().contains(mailboxRecord::resultEnvelope));
     EXPECT_EQ(test.source.commandCount, 0);
+}
+
+TEST(TakenCommands, AreKeptAcrossRestartsForOneMailboxWithinTheirBounds)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("preferences.json");
+    ManualClock clock;
+    QList<QUuid> ids;
+    for (qsizetype count = 0; count <= CompanionTakenCommands::limit; ++count)
+        ids << QUuid::createUuid();
+    {
+        platform::PreferenceStore defaults(path);
+        CompanionTakenCommands taken(defaults, clock, "mailbox");
+        for (const auto& id : std::as_const(ids))
+            EXPECT_TRUE(taken.remember(id));
+    }
+    platform::PreferenceStore defaults(path);
+    const CompanionTakenCommands taken(defaults, clock, "mailbox");
+    EXPECT_FALSE(taken.contains(ids.constFirst())) << "past the newest " << CompanionTakenCommands::limit;
+    EXPECT_TRUE(taken.contains(ids.constLast()));
+    EXPECT_TRUE(taken.contains(ids.at(1)));
+    EXPECT_FALSE(CompanionTakenCommands(defaults, clock, "another mailbox").contains(ids.constLast()));
+
+    clock.setNow(clock.now().addSecs(-3600));
+    EXPECT_TRUE(taken.contains(ids.constLast())) << "a clock set back keeps them";
+    clock.setNow(clock.now().addSecs(3600 + std::chrono::seconds(CompanionTakenCommands::age).count() + 1));
+    EXPECT_FALSE(taken.contains(ids.constLast()));
 }
 
 } // namespace
