@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -116,10 +118,22 @@ void StatusItem::paint()
     if (m_image.isNull())
         return;
     m_isPaintedForDarkPanel = isPanelDark();
-    QIcon icon;
-    for (const int side : {16, 22, 32, 48, 64})
-        icon.addPixmap(panelPixmap(m_image, side, m_isPaintedForDarkPanel));
-    m_icon.setIcon(icon);
+    const auto same = std::ranges::find_if(m_painted, [this](const PaintedIcon& painted) {
+        return painted.isForDarkPanel == m_isPaintedForDarkPanel && painted.image == m_image;
+    });
+    if (same != m_painted.end()) {
+        std::rotate(m_painted.begin(), same, same + 1);
+    } else {
+        QIcon icon;
+        for (const int side : {16, 22, 32, 48, 64})
+            icon.addPixmap(panelPixmap(m_image, side, m_isPaintedForDarkPanel));
+        m_painted.insert(m_painted.begin(), {m_image, m_isPaintedForDarkPanel, icon});
+        // Active and inactive, on a light and a dark panel.
+        constexpr std::size_t keptIcons = 4;
+        if (m_painted.size() > keptIcons)
+            m_painted.pop_back();
+    }
+    m_icon.setIcon(m_painted.front().icon);
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <QSystemTrayIcon>
 
 #include <memory>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -43,6 +44,14 @@ private:
     QSystemTrayIcon m_icon;
     QImage m_image;
     bool m_isPaintedForDarkPanel = false;
+    struct PaintedIcon {
+        QImage image;
+        bool isForDarkPanel = false;
+        QIcon icon;
+    };
+    /// The icons painted last, newest first. Showing one of them again hands the tray the very same icon, whose
+    /// scaled pixmaps Qt has cached already; a new one for each change would fill that cache with copies.
+    std::vector<PaintedIcon> m_painted;
 };
 
 } // namespace platform
