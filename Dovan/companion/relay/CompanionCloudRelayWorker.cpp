@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <limits>
 
 using namespace platform;
@@ -15,6 +16,9 @@ namespace {
 
 using Code = CloudError::Code;
 using Verdict = MailboxCommandCheck::Verdict;
+
+/// Claimed commands whose results are still to be written.
+constexpr qsizetype maxClaimedRecords = 8;
 
 QJsonValue jsonOf(const auto& value)
 {
@@ -194,7 +198,13 @@ QCoro::Task<std::optional<CompanionCloudClaimedCommand>> CompanionCloudRelayWork
     }
 
     CloudRecord taken = co_await markCommandProcessed(record, check.commandID);
-    m_claimedRecords[check.requestID] = std::move(taken);
+    m_claimedRecords[check.requestID] = {std::move(taken), ++m_claims};
+    if (m_claimedRecords.size() > maxClaimedRecords) {
+        const auto oldest = std::min_element(
+            m_claimedRecords.begin(), m_claimedRecords.end(),
+            [](const ClaimedRecord& one, const ClaimedRecord& other) { return one.order < other.order; });
+        m_claimedRecords.erase(oldest);
+    }
     co_return CompanionCloudClaimedCommand{check.requestID, check.request};
 }
 
@@ -204,7 +214,7 @@ QCoro::Task<> CompanionCloudRelayWorker::writeResult(CompanionCloudClaimedComman
     const auto claimed = m_claimedRecords.find(command.requestID);
     if (claimed == m_claimedRecords.end())
         co_return;
-    const CloudRecord record = claimed.value();
+    const CloudRecord record = claimed->record;
     m_claimedRecords.erase(claimed);
     const CompanionCommandResultPayload result{command.requestID, command.command(), success, message};
 
