@@ -54,6 +54,43 @@ std::optional<QString> readUtf8(const QString& path)
     return text;
 }
 
+constexpr std::pair<const char*, QString PackageRecord::*> requiredTexts[] = {
+    {"kind", &PackageRecord::kind},
+    {"identity", &PackageRecord::identity},
+    {"name", &PackageRecord::name},
+    {"location", &PackageRecord::location},
+};
+
+constexpr std::pair<const char*, std::optional<QString> PackageRecord::*> optionalTexts[] = {
+    {"version", &PackageRecord::version},
+    {"branch", &PackageRecord::branch},
+    {"revision", &PackageRecord::revision},
+    {"license", &PackageRecord::license},
+};
+
+/// Nothing unless each required key holds a text, and each optional one a text or null.
+std::optional<PackageRecord> packageRecordOf(const QJsonValue& value)
+{
+    const QJsonObject object = value.toObject();
+    PackageRecord record;
+    for (const auto& [key, field] : requiredTexts) {
+        if (!object.value(key).isString())
+            return std::nullopt;
+        record.*field = object.value(key).toString();
+    }
+    for (const auto& [key, field] : optionalTexts) {
+        const QJsonValue text = object.value(key);
+        if (text.isString())
+            record.*field = text.toString();
+        else if (!text.isUndefined() && !text.isNull())
+            return std::nullopt;
+    }
+    // An empty licence has nothing to show.
+    if (record.license && record.license->isEmpty())
+        record.license.reset();
+    return record;
+}
+
 } // namespace
 
 QList<PackageRecord> readPackageList(const QString& path)
@@ -63,15 +100,10 @@ QList<PackageRecord> readPackageList(const QString& path)
         return {};
     QList<PackageRecord> packages;
     for (const QJsonValue& value : QJsonDocument::fromJson(file.readAll()).array()) {
-        const QJsonObject object = value.toObject();
-        PackageRecord record{.identity = object.value("identity").toString(),
-                             .name = object.value("name").toString(),
-                             .version = object.value("version").toString(),
-                             .location = object.value("location").toString()};
-        if (const QJsonValue license = object.value("license"); license.isString() && !license.toString().isEmpty())
-            record.license = license.toString();
-        if (!record.identity.isEmpty() && !record.name.isEmpty())
-            packages.append(record);
+        auto record = packageRecordOf(value);
+        if (!record)
+            return {};
+        packages.append(*std::move(record));
     }
     return packages;
 }

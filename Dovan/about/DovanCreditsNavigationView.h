@@ -14,15 +14,19 @@ namespace dovan {
 
 /// A package that Dovan is built with, as the package list names it.
 struct PackageRecord {
+    QString kind;
     QString identity;
     QString name;
-    QString version;
+    std::optional<QString> version;
+    std::optional<QString> branch;
+    std::optional<QString> revision;
     QString location;
     /// Nothing for a package whose licence the list does not hold.
     std::optional<QString> license;
 };
 
-/// The packages in the list's order; nothing for a file that is missing or is not such a list.
+/// The packages in the list's order. Nothing for a file that is missing or is not such a list, which it is not
+/// when one record lacks a text it must have, or holds something other than a text under one of its keys.
 QList<PackageRecord> readPackageList(const QString& path);
 /// The list that ships with Dovan.
 QString packageListPath();

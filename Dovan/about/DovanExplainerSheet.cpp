@@ -39,11 +39,12 @@ QList<ExplainerStep> ExplainerStep::allSteps()
                      localized("Optional timer")},
          .showsStatusIconExplainer = true},
         {.title = localized("Companion App"),
-         .headline = localized("Dovan for iOS connects to your Mac so you can monitor status and control Dovan from "
-                               "your iPhone."),
-         .bullets = {localized("Check if your Mac is still running in Closed Lid Mode"),
+         .headline =
+             localized("Dovan for iOS connects to your computer so you can monitor status and control Dovan from "
+                       "your iPhone."),
+         .bullets = {localized("Check if your computer is still running in Closed Lid Mode"),
                      localized("Monitor battery and temperature from your phone"),
-                     localized("Perfect for remote iPhone workflows on Mac with Dovan")},
+                     localized("Perfect for remote iPhone workflows on your computer with Dovan")},
          .showsWebsiteQRCode = true},
         {.title = localized("When to use it"),
          .headline = localized("Use Dovan when your system needs to stay active without interruption."),
@@ -68,6 +69,7 @@ DovanExplainerSheet::DovanExplainerSheet(const QuilloxDesignTokens& tokens, cons
     , m_next(new Button({}, {.style = ButtonStyle::prominent}, [this] { next(); }))
 {
     setObjectName("DovanExplainerSheet");
+    setWindowTitle(localized("What is Dovan?"));
     m_next->setDefault(true);
     m_next->setObjectName("DovanExplainerNext");
     m_back->setObjectName("DovanExplainerBack");
@@ -123,12 +125,27 @@ void DovanExplainerSheet::showStep()
     setAccessibility(m_counter, {.label = m_counter->text()});
     m_back->setEnabled(m_currentStep > 0);
     m_next->setTitle(m_currentStep >= count - 1 ? localized("Done") : localized("Next"));
-    Column{0, {makeStepCard(steps[m_currentStep], m_currentStep, count)}}.attachTo(m_card);
-    // A screen reader moves on to the title of the step just shown, and hears its number first. Return still
-    // presses Next or Done, the sheet's default button.
-    if (auto* title = m_card->findChild<QWidget*>("DovanExplainerStepTitle")) {
-        title->setFocusPolicy(Qt::TabFocus);
-        title->setFocus(Qt::OtherFocusReason);
+    QWidget* card = makeStepCard(steps[m_currentStep], m_currentStep, count);
+    // The card of the step before is deleted later, and is still among the children until then.
+    Column{0, {card}}.attachTo(m_card);
+    card->show();
+    m_stepTitle = card->findChild<QWidget*>("DovanExplainerStepTitle");
+    focusStepTitle();
+}
+
+void DovanExplainerSheet::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The sheet gives the focus to its first control as it opens.
+    QMetaObject::invokeMethod(this, &DovanExplainerSheet::focusStepTitle, Qt::QueuedConnection);
+}
+
+void DovanExplainerSheet::focusStepTitle()
+{
+    // Return still presses Next or Done, the sheet's default button.
+    if (m_stepTitle) {
+        m_stepTitle->setFocusPolicy(Qt::TabFocus);
+        m_stepTitle->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -206,14 +223,15 @@ QWidget* DovanExplainerSheet::makeAutomation()
         return accessible(expanding(button), {.hint = hint});
     };
     // Do Not Disturb lives among the notification settings on every desktop.
-    auto* focus =
-        makeButton("moon.circle", localized("Focus Filter"), localized("Open Focus settings for Dovan automation."),
-                   localized("Open Focus Filters"), localized("Opens the Focus section in System Settings"),
-                   platform::SystemSettingsPage::notifications);
+    auto* focus = makeButton(
+        "moon.circle", localized("Do Not Disturb"), localized("Open Do Not Disturb settings for Dovan automation."),
+        localized("Open Do Not Disturb"), localized("Opens the notification settings of your desktop"),
+        platform::SystemSettingsPage::notifications);
     focus->setObjectName("DovanExplainerFocus");
-    auto* shortcuts = makeButton("bolt.circle", localized("Shortcuts"),
-                                 localized("Open Apple Shortcuts to use Dovan actions."), localized("Open Shortcuts"),
-                                 localized("Opens the Shortcuts app"), platform::SystemSettingsPage::shortcuts);
+    auto* shortcuts =
+        makeButton("bolt.circle", localized("Shortcuts"), localized("Open keyboard shortcuts to use Dovan commands."),
+                   localized("Open Shortcuts"), localized("Opens your desktop's keyboard shortcut settings"),
+                   platform::SystemSettingsPage::shortcuts);
     shortcuts->setObjectName("DovanExplainerShortcuts");
     // clang-format off
     return Column{m_tokens.spacing.small, {

@@ -4,6 +4,7 @@
 #include "Dovan/engine/settings/AppState.h"
 #include "Quillox/foundation/design/QuilloxDesignTokens.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -41,8 +42,13 @@ public:
     void back();
     void next();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showStep();
+    /// A screen reader moves on to the title of the step shown, and hears its number first.
+    void focusStepTitle();
     QWidget* makeStepCard(const ExplainerStep& step, int index, int count);
     QWidget* makeBullet(const ExplainerStep& step, const QString& bullet);
     QWidget* makeAutomation();
@@ -54,6 +60,7 @@ private:
     int m_currentStep = 0;
     quillox::Text* m_counter;
     QWidget* m_card;
+    QPointer<QWidget> m_stepTitle;
     quillox::Button* m_back;
     quillox::Button* m_next;
 };

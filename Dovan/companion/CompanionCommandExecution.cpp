@@ -1,5 +1,6 @@
 #include "Dovan/companion/CompanionCommandExecution.h"
 
+#include "Dovan/protocol/CompanionWireTexts.h"
 #include "Dovan/unlock/DeepMacLock.h"
 
 namespace dovan {
@@ -98,11 +99,12 @@ QCoro::Task<CommandExecutionOutcome> CompanionCommandExecution::perform(const Co
     }
     case setOutputVolume: {
         const bool success = m_services.outputs.setOutputVolumeLevel(*request.outputVolumeLevel);
-        co_return CommandExecutionOutcome{worded(success, "Mac volume changed", "Mac volume unavailable")};
+        co_return CommandExecutionOutcome{worded(success, wireText::volumeChanged, wireText::volumeUnavailable)};
     }
     case setDisplayBrightness: {
         const bool success = co_await m_services.outputs.setDisplayBrightnessLevel(*request.displayBrightnessLevel);
-        co_return CommandExecutionOutcome{worded(success, "Mac brightness changed", "Mac brightness unavailable")};
+        co_return CommandExecutionOutcome{
+            worded(success, wireText::brightnessChanged, wireText::brightnessUnavailable)};
     }
     }
     co_return CommandExecutionOutcome{Rejection::invalidParameters};
@@ -112,10 +114,10 @@ QCoro::Task<Executed> CompanionCommandExecution::lockMacScreen() const
 {
     const auto failure = co_await DeepMacLock::lockScreen(m_services.session, m_services.clock);
     if (!failure)
-        co_return Executed{true, "Mac locked"};
+        co_return Executed{true, wireText::locked};
     if (*failure == DeepMacLock::Failure::unsafeSession)
-        co_return Executed{false, "Mac session is not on the console"};
-    co_return Executed{false, "Mac lock unavailable"};
+        co_return Executed{false, wireText::sessionNotOnConsole};
+    co_return Executed{false, wireText::lockUnavailable};
 }
 
 QCoro::Task<Executed> CompanionCommandExecution::openDownloadPage() const

@@ -1,12 +1,13 @@
 #include "Dovan/companion/CompanionPeerName.h"
 
+#include "Dovan/protocol/CompanionWireTexts.h"
+
 #include <QList>
 
 namespace dovan {
 namespace {
 
 constexpr qsizetype displayNameLimit = 63;
-constexpr auto fallbackDisplayName = "Dovan Mac";
 
 bool isUnsafe(char32_t character)
 {
@@ -22,7 +23,7 @@ QString companionDisplayName(const QString& candidate)
 {
     const QString trimmed = candidate.trimmed();
     if (trimmed.toUtf8().size() <= displayNameLimit)
-        return trimmed.isEmpty() ? fallbackDisplayName : trimmed;
+        return trimmed.isEmpty() ? wireText::fallbackPeerName : trimmed;
     QString name;
     qsizetype bytes = 0;
     for (const char32_t character : trimmed.toUcs4()) {
@@ -32,7 +33,7 @@ QString companionDisplayName(const QString& candidate)
             break;
         name += piece;
     }
-    return name.isEmpty() ? fallbackDisplayName : name;
+    return name.isEmpty() ? wireText::fallbackPeerName : name;
 }
 
 QString companionPlainText(const QString& text, qsizetype maxCharacters)

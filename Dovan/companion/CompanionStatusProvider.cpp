@@ -1,6 +1,7 @@
 #include "Dovan/companion/CompanionStatusProvider.h"
 
 #include "Dovan/engine/settings/SettingKeys.h"
+#include "Dovan/protocol/CompanionWireTexts.h"
 #include "Platform/machine/Capacity.h"
 
 #include <QGuiApplication>
@@ -172,10 +173,11 @@ CompanionStatusSnapshotPayload CompanionStatusProvider::fallbackSnapshot() const
 
 CompanionDeepControlState CompanionStatusProvider::deepControlState() const
 {
-    const auto& defaults = m_services.defaults;
-    if (!defaults.boolean(keys::deepAwakePermissionPrompted))
+    // Set up means what the settings show: access to this session's input. Having once asked for it is not enough,
+    // and a desktop that never asks still grants it.
+    if (!m_source->companionDeepControlPermissionGranted())
         return CompanionDeepControlState::notSetup;
-    if (!defaults.boolean(keys::deepAwakeEnabled))
+    if (!m_services.defaults.boolean(keys::deepAwakeEnabled))
         return CompanionDeepControlState::disabled;
     const bool isActive = m_source->companionDovanEnabled() && m_source->companionDeepControlSimulatingActivity();
     return isActive ? CompanionDeepControlState::active : CompanionDeepControlState::enabled;
@@ -184,7 +186,7 @@ CompanionDeepControlState CompanionStatusProvider::deepControlState() const
 QString CompanionStatusProvider::macName() const
 {
     const QString name = QSysInfo::machineHostName();
-    return name.isEmpty() ? QStringLiteral("Mac") : name;
+    return name.isEmpty() ? QString(wireText::fallbackMacName) : name;
 }
 
 } // namespace dovan

@@ -16,6 +16,8 @@ public:
     virtual bool companionClosedLidModeEnabled() const = 0;
     virtual bool companionAllowsDisplaySleep() const = 0;
     virtual bool companionDeepControlSimulatingActivity() const = 0;
+    /// Deep Control can act on this session, as its settings show: a real X11 session with XTest.
+    virtual bool companionDeepControlPermissionGranted() const = 0;
     /// Since keeping awake started; nothing while inactive.
     virtual std::optional<double> companionActiveDurationSeconds() const = 0;
     /// "inactive", "indefinite", the countdown's text, or "unknown" before its first tick.

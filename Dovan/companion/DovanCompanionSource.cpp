@@ -35,6 +35,11 @@ bool DovanCompanionSource::companionDeepControlSimulatingActivity() const
     return m_engine.deepAwake.isSimulatingActivity();
 }
 
+bool DovanCompanionSource::companionDeepControlPermissionGranted() const
+{
+    return m_engine.deepAwake.permissionStatus() == DeepAwakePermissionStatus::granted;
+}
+
 std::optional<double> DovanCompanionSource::companionActiveDurationSeconds() const
 {
     const QDateTime start = m_engine.awake.activationStartDate();

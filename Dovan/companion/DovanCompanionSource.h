@@ -15,6 +15,7 @@ public:
     bool companionClosedLidModeEnabled() const override;
     bool companionAllowsDisplaySleep() const override;
     bool companionDeepControlSimulatingActivity() const override;
+    bool companionDeepControlPermissionGranted() const override;
     std::optional<double> companionActiveDurationSeconds() const override;
     QString companionRemainingTimeDescription() const override;
     std::optional<qint64> companionActiveIntervalIndex() const override;

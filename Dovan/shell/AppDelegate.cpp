@@ -233,7 +233,9 @@ void AppDelegate::connectStatusItem()
     connect(&m_statusItemController, &DovanStatusItemController::primaryActionRequested, this,
             [this] { m_executor.toggleAwake(ActionSource::statusItem); });
     connect(&m_statusItemController, &DovanStatusItemController::menuRequested, this,
-            [this] { m_popoverController.toggle(m_statusItem.geometry()); });
+            [this](const QRect& anchor) { m_popoverController.toggle(anchor); });
+    connect(&m_statusItemController, &DovanStatusItemController::settingsRequested, this,
+            [this] { m_executor.dovanOpenSettings({}); });
     connect(&m_executor, &DovanActionExecutor::awakeToggled, &m_popoverController,
             &DovanMenuBarPopoverController::recordAwakeToggle);
     connect(&m_executor, &DovanActionExecutor::quitRequested, this, &AppDelegate::terminate);

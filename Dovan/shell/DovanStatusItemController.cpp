@@ -13,11 +13,14 @@ DovanStatusItemController::DovanStatusItemController(DovanEngine& engine, platfo
     , m_statusItem(statusItem)
     , m_wasCustomIconUsed(m_defaults.boolean(keys::useCustom))
     , m_menuAction(tr("Options…"))
+    , m_settingsAction(tr("Settings…"))
 {
     statusItem.setObjectName("DovanStatusItem");
-    statusItem.setFallbackActions({&m_toggleAction, &m_menuAction});
+    statusItem.setMenuActions({&m_toggleAction, &m_menuAction, &m_settingsAction});
     connect(&m_toggleAction, &QAction::triggered, this, &DovanStatusItemController::primaryActionRequested);
-    connect(&m_menuAction, &QAction::triggered, this, &DovanStatusItemController::menuRequested);
+    // Chosen from the panel's menu, which says nothing of the icon's place: the pointer is beside it.
+    connect(&m_menuAction, &QAction::triggered, this, [this] { emit menuRequested({}); });
+    connect(&m_settingsAction, &QAction::triggered, this, &DovanStatusItemController::settingsRequested);
     connect(&statusItem, &platform::StatusItem::clicked, this, &DovanStatusItemController::statusItemClicked);
     connect(&engine.awake, &DovanAwakeController::activeChanged, this, &DovanStatusItemController::refreshIcon);
     connect(&engine.awake, &DovanAwakeController::remainingChanged, this, &DovanStatusItemController::setTooltip);
@@ -64,13 +67,14 @@ void DovanStatusItemController::setUseCustomIcon(bool isWanted)
     qCInfo(logShell, "useCustom is now set to: %d", isUsed);
 }
 
-void DovanStatusItemController::statusItemClicked(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+void DovanStatusItemController::statusItemClicked(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                                                  const QRect& place)
 {
     if (button != Qt::NoButton
         && quillox::StatusItemClickClassifier::isPrimaryClick(button, modifiers) == leftClickPerformsPrimaryAction())
         emit primaryActionRequested();
     else
-        emit menuRequested();
+        emit menuRequested(place);
 }
 
 void DovanStatusItemController::setTooltip(const QString& text)

@@ -26,10 +26,12 @@ public:
 
 signals:
     void primaryActionRequested();
-    void menuRequested();
+    /// `anchor` is where the panel says the icon is; empty where it does not tell.
+    void menuRequested(const QRect& anchor);
+    void settingsRequested();
 
 private:
-    void statusItemClicked(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void statusItemClicked(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QRect& place);
     /// An empty text shows the state.
     void setTooltip(const QString& text);
 
@@ -39,8 +41,10 @@ private:
     IconController m_iconController;
     /// Not read from the preference, which the settings window writes before the change arrives here.
     bool m_wasCustomIconUsed;
+    /// The icon's menu, where the panel has nothing else: both clicks' actions, the toggle first.
     QAction m_toggleAction;
     QAction m_menuAction;
+    QAction m_settingsAction;
 };
 
 } // namespace dovan

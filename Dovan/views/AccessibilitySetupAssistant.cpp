@@ -22,7 +22,8 @@ makeAccessibilitySetupAssistantConfiguration(const platform::PreferenceStore& pr
             .content = {.message = {Text::AppName{tr("Drag "), tr(" into the list above to allow Accessibility")}},
                         .closeAccessibilityLabel = tr("Close setup helper"),
                         .dragAccessibilityLabel = {Text::AppName{tr("Drag "), tr(" into Accessibility")}},
-                        .dragAccessibilityHelp = {Text::AppName{tr("Drag "), tr(" into the list in System Settings")}}},
+                        .dragAccessibilityHelp = {Text::AppName{tr("Drag "),
+                                                                tr(" into the list in the accessibility settings")}}},
             .layout = quillox::MacPermissionSetupAssistantLayout::compact,
             .typography = typography,
             .missingWindowTimeout = 6.0};

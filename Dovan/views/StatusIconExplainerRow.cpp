@@ -36,7 +36,7 @@ StatusIconExplainerRow::StatusIconExplainerRow(const AppState& appState)
     auto* onIcon = new IconView({}, iconSide);
     // clang-format off
     Adaptive{tokens.spacing.medium, {
-        makeCard(offIcon, tr("Dovan is Off"), tr("Your Mac behaves normally and may sleep."), false),
+        makeCard(offIcon, tr("Dovan is Off"), tr("Your computer behaves normally and may sleep."), false),
         makeCard(onIcon, tr("Dovan is On"), tr("Sleep, dimming, and screen saver are off."), true),
     }}.attachTo(this);
     // clang-format on

@@ -2,11 +2,8 @@
 
 #include "Platform/loading/Module.h"
 
-#include <QCryptographicHash>
-
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 namespace dovan {
 namespace {
@@ -14,14 +11,6 @@ namespace {
 constexpr std::size_t cartridgeHeaderEnd = 0x150;
 constexpr std::size_t maximumSampleFrames = 2048;
 constexpr std::uint32_t opaque = 0xFF000000;
-
-/// The emulator trusts most of a state, and one flipped bit can stall it, so each ends with a digest.
-constexpr std::size_t digestSize = 32;
-
-QByteArray digestOf(const std::uint8_t* state, std::size_t length)
-{
-    return QCryptographicHash::hash(QByteArrayView(state, qsizetype(length)), QCryptographicHash::Sha256);
-}
 
 } // namespace
 
@@ -72,21 +61,17 @@ std::uint64_t arcade_core_sample_count(const ArcadeCoreContext* context)
 
 std::size_t arcade_core_save_state_size(const ArcadeCoreContext* context)
 {
-    return context->core->stateSize() + digestSize;
+    return context->core->stateSize();
 }
 
 void arcade_core_save_state(ArcadeCoreContext* context, std::uint8_t* buffer)
 {
-    const std::size_t size = context->core->stateSize();
     context->core->saveState(buffer);
-    std::memcpy(buffer + size, digestOf(buffer, size).constData(), digestSize);
 }
 
 bool arcade_core_load_state(ArcadeCoreContext* context, const std::uint8_t* state, std::size_t length)
 {
-    const std::size_t size = context->core->stateSize();
-    return length == size + digestSize && std::memcmp(state + size, digestOf(state, size).constData(), digestSize) == 0
-        && context->core->loadState(state);
+    return length == context->core->stateSize() && context->core->loadState(state);
 }
 
 std::int64_t arcade_core_battery_size(const ArcadeCoreContext* context)

@@ -25,7 +25,7 @@ std::uint64_t arcade_core_sample_count(const ArcadeCoreContext* context);
 
 std::size_t arcade_core_save_state_size(const ArcadeCoreContext* context);
 void arcade_core_save_state(ArcadeCoreContext* context, std::uint8_t* buffer);
-/// False, with nothing changed, for a state that is damaged or of another size.
+/// False, with nothing changed, for a state of another size or one that the emulator finds damaged.
 bool arcade_core_load_state(ArcadeCoreContext* context, const std::uint8_t* state, std::size_t length);
 
 /// Zero for a cartridge without RAM.

@@ -3,10 +3,32 @@
 #include "DovanArcadeCore/catalog/ArcadeError.h"
 #include "Platform/files/Files.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 namespace dovan {
+namespace {
+
+// The emulator refuses few damaged states, and runs some of the others forever: one flipped bit can leave its
+// processor waiting for a transfer that never comes. So each file carries the digest of its state.
+constexpr auto stateDigestAttribute = "dovan.state-sha256";
+constexpr qsizetype digestSize = 32;
+
+QByteArray digestOf(QByteArrayView bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+/// The state as the emulator wrote it, or nothing for a damaged one. Earlier versions kept the digest at its end.
+QByteArray wholeState(const QByteArray& state, const std::optional<QByteArray>& digest)
+{
+    if (!digest && state.size() > digestSize && state.last(digestSize) == digestOf(state.chopped(digestSize)))
+        return state.chopped(digestSize);
+    return !digest || *digest == digestOf(state) ? state : QByteArray();
+}
+
+} // namespace
 
 ArcadeSaveStore::ArcadeSaveStore(const QString& directory, ArcadeResources resources)
     : m_directory(directory.isEmpty()
@@ -23,13 +45,16 @@ QString ArcadeSaveStore::filePath(ArcadeGame game) const
 
 std::optional<ArcadeSnapshot> ArcadeSaveStore::load(ArcadeGame game) const
 {
-    if (!QFileInfo::exists(filePath(game)))
+    const QString path = filePath(game);
+    if (!QFileInfo::exists(path))
         return std::nullopt;
-    auto snapshot = ArcadeSnapshot::fromJson(readArcadeFile(filePath(game)));
+    auto snapshot = ArcadeSnapshot::fromJson(readArcadeFile(path));
     if (!snapshot)
         throw ArcadeError::file(ArcadeError::tr("The file is not a saved session."));
     if (snapshot->gameID != game.rawValue())
         throw ArcadeError::incompatibleSave();
+    // A file copied without its attributes, or from a file system without them, is taken as it is.
+    snapshot->state = wholeState(snapshot->state, platform::fileAttribute(path, stateDigestAttribute));
     return snapshot;
 }
 
@@ -37,7 +62,8 @@ void ArcadeSaveStore::save(const ArcadeSnapshot& snapshot, ArcadeGame game) cons
 {
     if (snapshot.gameID != game.rawValue() || snapshot.cartridgeID != m_resources.cartridgeID(game))
         throw ArcadeError::incompatibleSave();
-    if (QString reason; !platform::writeFileAtomically(filePath(game), snapshot.toJson(), &reason))
+    const platform::FileAttributes attributes{{stateDigestAttribute, digestOf(snapshot.state)}};
+    if (QString reason; !platform::writeFileAtomically(filePath(game), snapshot.toJson(), &reason, attributes))
         throw ArcadeError::file(reason);
 }
 

@@ -1,5 +1,6 @@
 #include "DovanArcadeCore/engine/ArcadeSnapshot.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -16,6 +17,14 @@ constexpr std::pair<const char*, QByteArray ArcadeSnapshot::*> byteFields[] = {
     {"state", &ArcadeSnapshot::state},
     {"battery", &ArcadeSnapshot::battery},
 };
+
+/// A JSON string, with "/" written as "\/" too.
+QByteArray quoted(const QString& text)
+{
+    // Qt escapes quotes, backslashes and control characters, never with a slash, so every slash left is the text's.
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return array.sliced(1, array.size() - 2).replace("/", "\\/");
+}
 
 } // namespace
 
@@ -40,12 +49,16 @@ std::optional<ArcadeSnapshot> ArcadeSnapshot::fromJson(const QByteArray& json)
 
 QByteArray ArcadeSnapshot::toJson() const
 {
-    QJsonObject object;
+    // By hand, for the fields' own order and the escaped slash, which Qt's writer has neither of.
+    QByteArray json = "{";
+    const auto add = [&](const char* key, const QString& value) {
+        json += (json.size() > 1 ? "," : "") + quoted(QString::fromLatin1(key)) + ':' + quoted(value);
+    };
     for (const auto& [key, field] : textFields)
-        object.insert(key, this->*field);
+        add(key, this->*field);
     for (const auto& [key, field] : byteFields)
-        object.insert(key, QString::fromLatin1((this->*field).toBase64()));
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+        add(key, QString::fromLatin1((this->*field).toBase64()));
+    return json + '}';
 }
 
 } // namespace dovan

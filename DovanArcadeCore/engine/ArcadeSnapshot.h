@@ -18,6 +18,7 @@ struct ArcadeSnapshot {
 
     /// Nothing when a key is missing or of the wrong type.
     static std::optional<ArcadeSnapshot> fromJson(const QByteArray& json);
+    /// Compact, with the keys in the fields' order and "/" written as "\/".
     QByteArray toJson() const;
 
     bool operator==(const ArcadeSnapshot&) const = default;

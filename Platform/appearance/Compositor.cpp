@@ -22,4 +22,18 @@ bool canGrabInputAnywhere()
     return x11Display() || QGuiApplication::platformName() == "offscreen";
 }
 
+void preferX11UnderWayland()
+{
+    const bool isWaylandSession =
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qEnvironmentVariable("XDG_SESSION_TYPE") == "wayland";
+    if (isWaylandSession && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        // With X11 first, Qt still tries Wayland when XWayland refuses the connection.
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "wayland" : "xcb;wayland");
+}
+
+bool isNativeWayland()
+{
+    return QGuiApplication::platformName().startsWith("wayland");
+}
+
 } // namespace platform

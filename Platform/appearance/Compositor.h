@@ -10,4 +10,11 @@ bool isCompositing();
 /// Wayland forbids it, for XWayland's clients too.
 bool canGrabInputAnywhere();
 
+/// Call before the application exists. On a Wayland session that runs XWayland, Qt is to draw through X11 unless the
+/// user has chosen otherwise: Wayland lets no window choose its place, so a popover could not stand by the icon.
+void preferX11UnderWayland();
+
+/// Whether windows are Wayland's own, which the compositor places and may tile.
+bool isNativeWayland();
+
 } // namespace platform

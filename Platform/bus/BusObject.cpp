@@ -19,7 +19,7 @@ QDBusMessage request(const BusObject& object, const QString& method, const QVari
 
 BusObject propertiesOf(BusObject object)
 {
-    object.interface = "org.freedesktop.DBus.Properties";
+    object.interface = propertiesInterface;
     return object;
 }
 
@@ -62,6 +62,16 @@ QDBusConnection busConnection(Bus bus)
 bool succeeded(const QDBusMessage& reply)
 {
     return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+QDBusMessage propertiesAnswer(const QDBusMessage& call, const QVariantMap& properties)
+{
+    const QString name = call.arguments().value(1).toString();
+    if (call.member() == "GetAll")
+        return call.createReply(properties);
+    if (call.member() == "Get" && properties.contains(name))
+        return call.createReply(QVariant::fromValue(QDBusVariant(properties[name])));
+    return call.createErrorReply(QDBusError::UnknownProperty, QString("There is no property %1.").arg(name));
 }
 
 QCoro::Task<QDBusMessage> BusObject::call(const QString& method, const QVariantList& arguments,

@@ -19,6 +19,10 @@ QDBusConnection busConnection(Bus bus);
 /// Whether the message is an answer rather than an error.
 bool succeeded(const QDBusMessage& reply);
 
+constexpr auto propertiesInterface = "org.freedesktop.DBus.Properties";
+/// What an object of ours with these properties answers to a call of the properties interface's Get or GetAll.
+QDBusMessage propertiesAnswer(const QDBusMessage& call, const QVariantMap& properties);
+
 /// A plain value. Its coroutines work on a copy, so it may be a temporary.
 struct BusObject {
     /// As long as the main thread may wait for a service.

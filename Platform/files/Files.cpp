@@ -8,11 +8,13 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace platform {
@@ -41,6 +43,22 @@ void removeUnfinishedSaves(const QFileInfo& target)
     }
 }
 
+QByteArray attributeName(const QByteArray& name)
+{
+    return "user." + name;
+}
+
+void setAttributes(int descriptor, const FileAttributes& attributes)
+{
+    // Said once: a file system that keeps none would refuse them at every save.
+    static std::atomic_bool isRefusalLogged = false;
+    for (const auto& [name, value] : attributes) {
+        if (::fsetxattr(descriptor, attributeName(name).constData(), value.constData(), size_t(value.size()), 0) != 0
+            && !isRefusalLogged.exchange(true))
+            qCInfo(logFiles) << "Files are saved without their attributes:" << std::strerror(errno);
+    }
+}
+
 bool writeAll(int descriptor, const QByteArray& contents)
 {
     for (qsizetype done = 0; done < contents.size();) {
@@ -53,12 +71,14 @@ bool writeAll(int descriptor, const QByteArray& contents)
 }
 
 /// The new contents go to disk under another name first, so that the rename leaves the old file or the new one.
-std::optional<QString> replaceFile(const QFileInfo& target, const QByteArray& contents)
+std::optional<QString> replaceFile(const QFileInfo& target, const QByteArray& contents,
+                                   const FileAttributes& attributes)
 {
     QByteArray temporary = QFile::encodeName(target.dir().filePath(unfinishedSavePrefix(target) + "XXXXXX"));
     const int descriptor = ::mkstemp(temporary.data()); // readable by its owner only
     if (descriptor < 0)
         return QString::fromLocal8Bit(std::strerror(errno));
+    setAttributes(descriptor, attributes);
     const bool written = writeAll(descriptor, contents) && ::fsync(descriptor) == 0;
     const int writeError = errno;
     ::close(descriptor);
@@ -77,14 +97,15 @@ std::optional<QString> replaceFile(const QFileInfo& target, const QByteArray& co
 
 } // namespace
 
-bool writeFileAtomically(const QString& path, const QByteArray& contents, QString* reason)
+bool writeFileAtomically(const QString& path, const QByteArray& contents, QString* reason,
+                         const FileAttributes& attributes)
 {
     // A link is followed, so that it stays a link; a file that its owner made read-only stays as it is.
     const QFileInfo given(path);
     const QFileInfo target(given.isSymLink() && given.exists() ? given.canonicalFilePath() : path);
     QDir().mkpath(target.path());
     const auto failure = target.exists() && !target.isWritable() ? std::optional(QObject::tr("The file is read-only."))
-                                                                 : replaceFile(target, contents);
+                                                                 : replaceFile(target, contents, attributes);
     if (failure) {
         qCWarning(logFiles) << "Cannot write" << path << *failure;
         if (reason)
@@ -93,6 +114,24 @@ bool writeFileAtomically(const QString& path, const QByteArray& contents, QStrin
     }
     removeUnfinishedSaves(target);
     return true;
+}
+
+std::optional<QByteArray> fileAttribute(const QString& path, const QByteArray& name)
+{
+    const QByteArray file = QFile::encodeName(path);
+    const QByteArray fullName = attributeName(name);
+    for (;;) {
+        const auto size = ::getxattr(file.constData(), fullName.constData(), nullptr, 0);
+        if (size < 0)
+            return std::nullopt;
+        QByteArray value(size, '\0');
+        const auto read = ::getxattr(file.constData(), fullName.constData(), value.data(), size_t(value.size()));
+        if (read >= 0)
+            return value.first(read);
+        // It grew between the two calls.
+        if (errno != ERANGE)
+            return std::nullopt;
+    }
 }
 
 std::optional<QString> setFileAside(const QString& path)

@@ -128,4 +128,9 @@ void GlobalShortcut::readEvents()
     }
 }
 
+bool GlobalShortcut::isSupported()
+{
+    return x11Display() != nullptr;
+}
+
 } // namespace platform

@@ -21,6 +21,8 @@ public:
     ~GlobalShortcut();
 
     Status status() const { return m_status; }
+    /// Whether this session lets a program hold a chord at all, known before one is chosen.
+    static bool isSupported();
 
 private:
     Q_DISABLE_COPY_MOVE(GlobalShortcut)

@@ -16,6 +16,16 @@ public:
         return x11Display() && XTestQueryExtension(x11Display(), &unused, &unused, &unused, &unused);
     }
 
+    AccessLack accessLack() const override
+    {
+        if (isAccessGranted())
+            return AccessLack::none;
+        // XWayland's server is there, but it sees only its own clients.
+        const bool isWayland =
+            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qEnvironmentVariable("XDG_SESSION_TYPE") == "wayland";
+        return isWayland ? AccessLack::waylandSession : AccessLack::noTypingExtension;
+    }
+
     std::optional<Duration> idleTime() const override
     {
         Display* display = x11Display();

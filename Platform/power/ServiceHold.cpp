@@ -1,9 +1,33 @@
 #include "Platform/power/ServiceHold.h"
 
 #include <QCoroDBusPendingCall>
+#include <QLoggingCategory>
 
 namespace platform {
 namespace {
+
+using namespace std::chrono_literals;
+
+Q_LOGGING_CATEGORY(logHolds, "dovan.holds")
+
+/// A service that has just taken its name on the bus may not have put its objects there yet: Xfce's power manager
+/// answers for a moment that its object does not exist.
+constexpr auto startingServiceGrace = 10s;
+constexpr auto firstRetry = 100ms;
+constexpr auto longestRetry = 2s;
+
+bool mayBeStarting(const QDBusError& error)
+{
+    switch (error.type()) {
+    case QDBusError::UnknownObject:
+    case QDBusError::UnknownMethod:
+    case QDBusError::UnknownInterface:
+    case QDBusError::NoReply:
+    case QDBusError::Timeout:
+    case QDBusError::TimedOut: return true;
+    default: return false;
+    }
+}
 
 /// Also hands back a cookie that arrives after the hold has ended.
 QCoro::Task<> release(HoldRequest request, QDBusPendingCall call)
@@ -21,10 +45,13 @@ ServiceHold::ServiceHold(HoldRequest request)
     // The former owner's cookie is forgotten, not released: the new owner may give out the same number.
     m_request.service.onOwnerChanged(this, [this](bool isPresent) {
         const auto former = std::exchange(m_call, std::nullopt);
+        m_retry.stop();
         if (isPresent)
-            ask(0);
+            askAnew();
     });
-    ask(0);
+    m_retry.setSingleShot(true);
+    connect(&m_retry, &QTimer::timeout, this, [this] { ask(m_alternative); });
+    askAnew();
 }
 
 ServiceHold::~ServiceHold()
@@ -50,6 +77,25 @@ bool ServiceHold::isGranted() const
     return m_call && m_call->isFinished() && !m_call->isError();
 }
 
+void ServiceHold::askAnew()
+{
+    m_sinceAskedAnew.start();
+    m_retries = 0;
+    ask(0);
+}
+
+void ServiceHold::retryIfStarting()
+{
+    if (!m_call || !m_call->isError() || !mayBeStarting(m_call->error())
+        || std::chrono::milliseconds(m_sinceAskedAnew.elapsed()) > startingServiceGrace)
+        return;
+    const auto delay = std::min<std::chrono::milliseconds>(firstRetry * (1 << std::min(m_retries, 5)), longestRetry);
+    qCInfo(logHolds).nospace() << m_request.service.service << " cannot take the hold yet ("
+                               << m_call->error().message() << "); asking again in " << delay.count() << " ms";
+    m_retry.start(delay);
+    ++m_retries;
+}
+
 void ServiceHold::ask(qsizetype alternative)
 {
     m_alternative = alternative;
@@ -57,7 +103,8 @@ void ServiceHold::ask(qsizetype alternative)
     auto* watcher = new QDBusPendingCallWatcher(*m_call, this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
         watcher->deleteLater();
-        checkAnswer();
+        if (checkAnswer())
+            retryIfStarting();
     });
 }
 

@@ -1,9 +1,12 @@
-// One hold with one service on the bus, asked for again whenever that service is replaced.
+// One hold with one service on the bus, asked for again whenever that service is replaced, and again for a while when
+// a service that has just appeared cannot answer yet.
 #pragma once
 
 #include "Platform/bus/BusObject.h"
 
 #include <QDBusPendingCall>
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <optional>
 
@@ -27,10 +30,16 @@ public:
     bool isGranted() const;
 
 private:
+    /// From the first alternative, with a new time for retries.
+    void askAnew();
     void ask(qsizetype alternative);
+    void retryIfStarting();
 
     HoldRequest m_request;
     qsizetype m_alternative = 0;
+    QElapsedTimer m_sinceAskedAnew;
+    QTimer m_retry;
+    int m_retries = 0;
     /// Keeps the answer, and with it logind's file descriptor.
     std::optional<QDBusPendingCall> m_call;
 };

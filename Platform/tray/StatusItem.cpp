@@ -1,15 +1,36 @@
 #include "Platform/tray/StatusItem.h"
 
+#include "Platform/bus/BusObject.h"
+#include "Platform/tray/NotifierItem.h"
+
 #include <QApplication>
-#include <QMenu>
+#include <QLoggingCategory>
 #include <QPainter>
+#include <QPalette>
 #include <QScreen>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <algorithm>
 
 namespace platform {
 namespace {
+
+Q_LOGGING_CATEGORY(logTray, "dovan.tray")
+
+constexpr int usualIconSide = 24;
+constexpr std::array iconSides{16, 22, 32, 48, 64};
+
+BusObject watcher()
+{
+    return {Bus::session, "org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher", "org.kde.StatusNotifierWatcher"};
+}
+
+/// A watcher without a host shows nothing, so the system tray is better then.
+bool isNotifierHostThere()
+{
+    return watcher().isPresent() && watcher().propertiesAndWait().value("IsStatusNotifierHostRegistered").toBool();
+}
 
 bool isGnome()
 {
@@ -26,7 +47,7 @@ QImage filled(QImage shape, const QColor& color)
 }
 
 /// A faint rim of the opposite shade keeps the glyph legible where the panel's colour was guessed wrongly.
-QPixmap panelPixmap(const QImage& image, int side, bool isPanelDark)
+QImage panelPicture(const QImage& image, int side, bool isPanelDark)
 {
     const int rim = std::max(1, side / 24);
     auto shape =
@@ -37,16 +58,16 @@ QPixmap panelPixmap(const QImage& image, int side, bool isPanelDark)
     const QColor dark(0x24, 0x24, 0x28);
     const QPoint origin((side - shape.width()) / 2, (side - shape.height()) / 2);
 
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
     painter.setOpacity(0.25);
     const auto halo = filled(shape, isPanelDark ? dark : light);
     for (const QPoint offset : {QPoint(rim, 0), QPoint(-rim, 0), QPoint(0, rim), QPoint(0, -rim)})
         painter.drawImage(origin + offset, halo);
     painter.setOpacity(1);
     painter.drawImage(origin, filled(shape, isPanelDark ? light : dark));
-    return pixmap;
+    return picture;
 }
 
 Qt::MouseButton buttonFor(QSystemTrayIcon::ActivationReason reason)
@@ -64,8 +85,11 @@ Qt::MouseButton buttonFor(QSystemTrayIcon::ActivationReason reason)
 
 StatusItem::StatusItem()
 {
-    connect(&m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        emit clicked(buttonFor(reason), QGuiApplication::queryKeyboardModifiers());
+    const auto reconsider = [this] { QTimer::singleShot(0, this, &StatusItem::chooseHost); };
+    watcher().onOwnerChanged(this, [reconsider](bool) { reconsider(); });
+    watcher().onSignal("StatusNotifierHostRegistered", this, [this, reconsider](const QVariantList&) {
+        if (!m_notifierItem)
+            reconsider();
     });
     qApp->installEventFilter(this);
 }
@@ -74,18 +98,86 @@ StatusItem::~StatusItem() = default;
 
 void StatusItem::setImage(const QImage& image)
 {
+    const bool isFirst = m_image.isNull();
     m_image = image;
-    paint();
-    m_icon.show();
+    if (isFirst)
+        chooseHost();
+    else
+        paint();
 }
 
-void StatusItem::setFallbackActions(const QList<QAction*>& actions)
+void StatusItem::setToolTip(const QString& text)
 {
-    if (!isGnome())
+    m_toolTip = text;
+    if (m_trayIcon)
+        m_trayIcon->setToolTip(text);
+    if (m_notifierItem)
+        m_notifierItem->setToolTip(text);
+}
+
+void StatusItem::setMenuActions(const QList<QAction*>& actions)
+{
+    m_menuActions = actions;
+}
+
+QRect StatusItem::geometry() const
+{
+    const QRect icon = m_trayIcon ? m_trayIcon->geometry() : QRect();
+    return icon.isEmpty() ? m_lastClickPlace : icon;
+}
+
+void StatusItem::chooseHost()
+{
+    if (m_image.isNull())
         return;
-    m_fallbackMenu = std::make_unique<QMenu>();
-    m_fallbackMenu->addActions(actions);
-    m_icon.setContextMenu(m_fallbackMenu.get());
+    if (isNotifierHostThere())
+        showInNotifierHost(TrayHost::current());
+    else
+        showInSystemTray();
+}
+
+void StatusItem::showInNotifierHost(const TrayHost& host)
+{
+    // The new item takes the old one's name and objects.
+    m_notifierItem.reset();
+    const bool hasMenu = host.showsOnlyMenus();
+    m_notifierItem = std::make_unique<NotifierItem>(hasMenu ? m_menuActions : QList<QAction*>());
+    connect(m_notifierItem.get(), &NotifierItem::clicked, this,
+            [this, sendsPlace = host.sendsClickPlace()](Qt::MouseButton button, QPoint position) {
+                if (!sendsPlace)
+                    position = {};
+                if (!position.isNull())
+                    m_lastClickPlace =
+                        QRect(position - QPoint(usualIconSide, usualIconSide) / 2, QSize(usualIconSide, usualIconSide));
+                emit clicked(button, QGuiApplication::queryKeyboardModifiers(),
+                             position.isNull() ? QRect() : m_lastClickPlace);
+            });
+    m_notifierItem->setToolTip(m_toolTip);
+    paint();
+    if (!m_notifierItem->registerWithWatcher()) {
+        qCWarning(logTray) << "The notifier watcher refused the item; showing it in the system tray instead.";
+        return showInSystemTray();
+    }
+    qCInfo(logTray).nospace() << "Shown by the notifier host of " << (host.program.isEmpty() ? "?" : host.program)
+                              << (hasMenu ? ", with a menu" : ", without a menu");
+    m_trayIcon.reset();
+}
+
+void StatusItem::showInSystemTray()
+{
+    m_notifierItem.reset();
+    m_lastClickPlace = {};
+    if (m_trayIcon)
+        return;
+    // The system tray passes every click on, so it gets no menu: a right click would open it and act as well.
+    m_trayIcon = std::make_unique<QSystemTrayIcon>();
+    connect(m_trayIcon.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        emit clicked(buttonFor(reason), QGuiApplication::queryKeyboardModifiers(), m_trayIcon->geometry());
+    });
+    m_trayIcon->setToolTip(m_toolTip);
+    paint();
+    m_trayIcon->show();
+    qCInfo(logTray) << "Shown in the system tray";
 }
 
 bool StatusItem::eventFilter(QObject* watched, QEvent* event)
@@ -118,22 +210,33 @@ void StatusItem::paint()
     if (m_image.isNull())
         return;
     m_isPaintedForDarkPanel = isPanelDark();
+    const PaintedIcon& painted = paintedIcon();
+    if (m_notifierItem)
+        m_notifierItem->setIcon(painted.pictures);
+    if (m_trayIcon)
+        m_trayIcon->setIcon(painted.icon);
+}
+
+const StatusItem::PaintedIcon& StatusItem::paintedIcon()
+{
     const auto same = std::ranges::find_if(m_painted, [this](const PaintedIcon& painted) {
         return painted.isForDarkPanel == m_isPaintedForDarkPanel && painted.image == m_image;
     });
     if (same != m_painted.end()) {
         std::rotate(m_painted.begin(), same, same + 1);
-    } else {
-        QIcon icon;
-        for (const int side : {16, 22, 32, 48, 64})
-            icon.addPixmap(panelPixmap(m_image, side, m_isPaintedForDarkPanel));
-        m_painted.insert(m_painted.begin(), {m_image, m_isPaintedForDarkPanel, icon});
-        // Active and inactive, on a light and a dark panel.
-        constexpr std::size_t keptIcons = 4;
-        if (m_painted.size() > keptIcons)
-            m_painted.pop_back();
+        return m_painted.front();
     }
-    m_icon.setIcon(m_painted.front().icon);
+    PaintedIcon painted{m_image, m_isPaintedForDarkPanel, {}, {}};
+    for (const int side : iconSides) {
+        painted.pictures.append(panelPicture(m_image, side, m_isPaintedForDarkPanel));
+        painted.icon.addPixmap(QPixmap::fromImage(painted.pictures.constLast()));
+    }
+    m_painted.insert(m_painted.begin(), std::move(painted));
+    // Active and inactive, on a light and a dark panel.
+    constexpr std::size_t keptIcons = 4;
+    if (m_painted.size() > keptIcons)
+        m_painted.pop_back();
+    return m_painted.front();
 }
 
 } // namespace platform

@@ -1,16 +1,24 @@
-// Dovan's icon in the panel. Without a tray it is simply not shown.
+// Dovan's icon in the panel: an item of the panel's notifier host where one runs, else an icon in its system tray.
+// Without either it is simply not shown.
 #pragma once
 
+#include "Platform/tray/TrayHost.h"
+
+#include <QIcon>
 #include <QImage>
-#include <QSystemTrayIcon>
+#include <QObject>
+#include <QRect>
 
 #include <memory>
 #include <vector>
 
 class QAction;
-class QMenu;
+class QEvent;
+class QSystemTrayIcon;
 
 namespace platform {
+
+class NotifierItem;
 
 class StatusItem : public QObject {
     Q_OBJECT
@@ -21,34 +29,46 @@ public:
 
     /// Only the image's shape counts: it is tinted to stand out against the panel.
     void setImage(const QImage& image);
-    void setToolTip(const QString& text) { m_icon.setToolTip(text); }
-    QString toolTip() const { return m_icon.toolTip(); }
-    /// Some desktops show no icon that lacks a menu. Only there, these become its menu.
-    void setFallbackActions(const QList<QAction*>& actions);
+    void setToolTip(const QString& text);
+    QString toolTip() const { return m_toolTip; }
+    /// Hosts that pass no click on offer these as the icon's menu instead. Elsewhere there is no menu.
+    void setMenuActions(const QList<QAction*>& actions);
 
-    /// In screen coordinates; empty where the panel does not tell.
-    QRect geometry() const { return m_icon.geometry(); }
+    /// In screen coordinates: where the tray put the icon, else where the panel last said a click on it was.
+    /// Empty where neither has been told.
+    QRect geometry() const;
 
 signals:
-    /// The button is Qt::NoButton when the panel does not say how the item was activated.
-    void clicked(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    /// The button is Qt::NoButton when the panel does not say how the item was activated. `place` is where the
+    /// click was, as a rectangle the size of an icon, or the icon itself; empty when the panel does not tell.
+    void clicked(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QRect place);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// The notifier host where one is there, the system tray otherwise; asked again whenever the host changes.
+    void chooseHost();
+    void showInNotifierHost(const TrayHost& host);
+    void showInSystemTray();
     bool isPanelDark() const;
     void paint();
 
-    std::unique_ptr<QMenu> m_fallbackMenu;
-    QSystemTrayIcon m_icon;
+    std::unique_ptr<NotifierItem> m_notifierItem;
+    std::unique_ptr<QSystemTrayIcon> m_trayIcon;
+    QList<QAction*> m_menuActions;
     QImage m_image;
+    QString m_toolTip;
+    QRect m_lastClickPlace;
     bool m_isPaintedForDarkPanel = false;
     struct PaintedIcon {
         QImage image;
         bool isForDarkPanel = false;
+        QList<QImage> pictures;
         QIcon icon;
     };
+    /// The icon for the image, painted for the panel as it is now, or as it was painted last time.
+    const PaintedIcon& paintedIcon();
     /// The icons painted last, newest first. Showing one of them again hands the tray the very same icon, whose
     /// scaled pixmaps Qt has cached already; a new one for each change would fill that cache with copies.
     std::vector<PaintedIcon> m_painted;

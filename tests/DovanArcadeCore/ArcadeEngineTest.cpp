@@ -1,10 +1,13 @@
 #include "DovanArcadeCore/catalog/ArcadeError.h"
 #include "DovanArcadeCore/engine/ArcadeFramePacer.h"
+#include "Platform/files/Files.h"
 #include "tests/DovanArcadeCore/support/TestCartridge.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Waiting.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -89,7 +92,7 @@ TEST_F(ArcadeEngineTest, ARefusedStateKeepsTheBattery)
         [](auto& snapshot) { snapshot.state.clear(); },
         [](auto& snapshot) { snapshot.state.chop(1); },
         [](auto& snapshot) { snapshot.state.append('x'); },
-        [](auto& snapshot) { snapshot.state[0x2000] ^= 1; },
+        [](auto& snapshot) { snapshot.state[3] ^= 1; },
         [](auto& snapshot) { snapshot.state.clear(), snapshot.battery.append(1 << 20, 'x'); },
         [](auto& snapshot) { snapshot.state.clear(), snapshot.battery.truncate(4); },
     };
@@ -134,6 +137,73 @@ TEST_F(ArcadeEngineTest, ReportsMissingAndUnusableImagesAndDoesNothingAfterShutd
     EXPECT_EQ(failureOf(start), Kind::unableToLoad);
     QFile::remove(arcade.path("dovan1.gbc"));
     EXPECT_EQ(failureOf(start), Kind::missingResource);
+}
+
+/// The emulator's own state of a Game Boy Color, which it checks only in part.
+constexpr qsizetype emulatorStateSize = 0x11800;
+/// A bit of the work RAM: the emulator takes a state with it flipped.
+constexpr qsizetype workRamByte = 0x4400;
+
+/// Rewrites the file in place, keeping what the file system keeps beside it.
+void overwrite(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(contents);
+}
+
+TEST_F(ArcadeEngineTest, SavesTheEmulatorsOwnStateAndRefusesItDamaged)
+{
+    const ArcadeSaveStore store = arcade.store();
+    const QString path = arcade.path("saves/dovan1.json");
+    store.save(arcade.played(50, 7), game);
+    const QByteArray file = test::readFile(path);
+    EXPECT_EQ(file.count('/'), file.count("\\/"));
+    const QJsonObject object = QJsonDocument::fromJson(file).object();
+    EXPECT_EQ(object.keys(), (QStringList{"battery", "cartridgeID", "coreVersion", "gameID", "state"}));
+    EXPECT_EQ(QByteArray::fromBase64(object["state"].toString().toLatin1()).size(), emulatorStateSize);
+    if (!platform::fileAttribute(path, "dovan.state-sha256"))
+        GTEST_SKIP() << "This file system keeps no attributes";
+
+    ArcadeSnapshot damaged = ArcadeSnapshot::fromJson(file).value();
+    damaged.state[workRamByte] ^= 1;
+    overwrite(path, damaged.toJson());
+    EXPECT_EQ(failureOf([&] { engine.restore(store.load(game).value(), true); }), Kind::incompatibleSave);
+    EXPECT_EQ(report().score, 7);
+
+    // Copied without its attributes, the file is taken as it is.
+    arcade.write("saves/dovan1.json", damaged.toJson());
+    EXPECT_EQ(store.load(game), damaged);
+}
+
+TEST_F(ArcadeEngineTest, RestoresTheStatesThatEarlierVersionsSaved)
+{
+    // Saved by a version that ended each state with its digest.
+    const QByteArray earlier = test::readFile(test::sourcePath("tests/fixtures/arcade-save-with-state-digest.json"));
+    const ArcadeSaveStore store = arcade.store();
+    arcade.write("saves/dovan1.json", earlier);
+    engine.restore(store.load(game).value(), true);
+    engine.runFrame(ArcadeInput::none);
+    EXPECT_EQ(report().frames, 51);
+    EXPECT_EQ(report().score, 7);
+    store.save(engine.snapshot(), game);
+    EXPECT_EQ(store.load(game)->state.size(), emulatorStateSize);
+
+    ArcadeSnapshot damaged = ArcadeSnapshot::fromJson(earlier).value();
+    damaged.state[workRamByte] ^= 1;
+    arcade.write("saves/dovan1.json", damaged.toJson());
+    engine = ArcadeEngine(game, arcade.resources());
+    EXPECT_EQ(failureOf([&] { engine.restore(store.load(game).value(), true); }), Kind::incompatibleSave);
+    EXPECT_EQ(report().score, 7);
+}
+
+TEST(ArcadeSnapshot, WritesCompactJsonInItsFieldsOrderWithEscapedSlashes)
+{
+    const ArcadeSnapshot snapshot{"dovan1", "a/b\"c\\d\n", "mGBA-0.10", QByteArray("\xff\xfe"), {}};
+    const QByteArray json =
+        R"({"gameID":"dovan1","cartridgeID":"a\/b\"c\\d\n","coreVersion":"mGBA-0.10","state":"\/\/4=","battery":""})";
+    EXPECT_EQ(snapshot.toJson(), json);
+    EXPECT_EQ(ArcadeSnapshot::fromJson(json), snapshot);
 }
 
 TEST(ArcadeSaveStore, ReadsOnlyWholeSnapshotsOfItsOwnGame)

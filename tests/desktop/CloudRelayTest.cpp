@@ -131,12 +131,12 @@ TEST_F(CloudRelayOnDesktop, RunsACommandAtMostOnceAcrossAKillBetweenClaimAndResu
     EXPECT_LE(countLines(requestsLog(), mailboxPut()), restartedAt + 1) << "the taken command was answered";
 
     stopServices({"webdav"});
-    ASSERT_TRUE(eventually([&] { return running->log().contains("iCloud companion relay error"); }, 40s));
-    EXPECT_TRUE(running->log().contains("Relay status: iCloud relay unavailable: the network is unavailable"));
+    ASSERT_TRUE(eventually([&] { return running->log().contains("Cloud companion relay error"); }, 40s));
+    EXPECT_TRUE(running->log().contains("Relay status: Cloud relay unavailable: the network is unavailable"));
     startServices({"webdav"});
     EXPECT_EQ(command("enableDovan"), "Dovan enabled") << qPrintable(lastErrors);
     EXPECT_EQ(dovanState("active"), "true");
-    EXPECT_TRUE(running->log().endsWith("Relay status: iCloud relay is ready\n") || status()["available"].toBool());
+    EXPECT_TRUE(running->log().endsWith("Relay status: Cloud relay is ready\n") || status()["available"].toBool());
 }
 
 TEST_F(CloudRelayOnDesktop, ANewerCommandLeftWhileOneRunsRunsOnceAndTheOlderOneIsNotRunAgain)
@@ -229,11 +229,11 @@ TEST_F(CloudRelayOnDesktop, StaysResponsiveWhileTheServerHangsAndRecoversAfterwa
         asking.start();
         EXPECT_EQ(dovanState("active"), "false");
         EXPECT_LT(asking.elapsed(), 1000);
-        if (running.log().contains("Relay status: iCloud relay unavailable:"))
+        if (running.log().contains("Relay status: Cloud relay unavailable:"))
             break;
         QThread::msleep(500);
     }
-    EXPECT_TRUE(running.log().contains("Relay status: iCloud relay unavailable: the network is unavailable"))
+    EXPECT_TRUE(running.log().contains("Relay status: Cloud relay unavailable: the network is unavailable"))
         << qPrintable(running.log());
     ::kill(pid_t(server), SIGCONT);
     EXPECT_EQ(command("enableDovan"), "Dovan enabled") << qPrintable(lastErrors);
@@ -242,7 +242,7 @@ TEST_F(CloudRelayOnDesktop, StaysResponsiveWhileTheServerHangsAndRecoversAfterwa
     EXPECT_EQ(test::dovan({"cloud", "sign-out"}).exitCode, 0);
     ASSERT_TRUE(eventually([&] {
         return running.log().contains(
-            "Relay status: iCloud relay unavailable: sign in with the same Apple Account on both devices");
+            "Relay status: Cloud relay unavailable: sign in to the same WebDAV account on both devices");
     }));
     const QByteArray requests = readFile(requestsLog());
     EXPECT_FALSE(eventually([&] { return readFile(requestsLog()) != requests; }, 20s));

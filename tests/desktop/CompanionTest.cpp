@@ -34,6 +34,17 @@ struct Companion {
         return QJsonDocument::fromJson(output.section('\n', 0, 0).toUtf8()).object()["payload"].toObject();
     }
 
+    /// The snapshot that followed the answer.
+    static QJsonObject snapshot(const QString& output)
+    {
+        for (const QString& line : output.split('\n')) {
+            const QJsonObject envelope = QJsonDocument::fromJson(line.toUtf8()).object();
+            if (envelope["type"] == "statusSnapshot")
+                return envelope["payload"].toObject();
+        }
+        return {};
+    }
+
     QString folder;
 };
 
@@ -139,6 +150,9 @@ TEST_F(CompanionOnDesktop, AClientFindsDovanPairsThroughTheAlertDrivesItAndIsTru
         EXPECT_EQ(result["message"], message) << arguments.join(' ').toStdString();
         EXPECT_THAT(answer.output.toStdString(), HasSubstr("\"type\":\"statusSnapshot\""));
     }
+    // Deep Control works on this X11 session with XTest, so the companion sees it as the settings show it.
+    EXPECT_EQ(Companion::snapshot(phone("command", {"enableDeepControl"}).output)["deepControlState"], "enabled");
+    EXPECT_EQ(Companion::snapshot(phone("command", {"disableDeepControl"}).output)["deepControlState"], "disabled");
     EXPECT_THAT(run("pactl", {"get-sink-volume", "speakers"}).output.toStdString(), HasSubstr("30%"));
     EXPECT_EQ(readFile(opened), "https://dovan.example/download\n");
     setBrowser("1");

@@ -116,6 +116,7 @@ TEST(OutsideContractOnDesktop, SignalsReachAConfiguredServiceEvenAtQuit)
         for (const auto& signal : QJsonDocument::fromJson(request.body)["signals"].toArray()) {
             const auto parameters = signal.toObject().value("parameters").toObject();
             EXPECT_EQ(parameters["distribution"], "direct");
+            EXPECT_EQ(parameters["product_platform"], "linux");
             received.append(signal.toObject().value("name").toString() + parameters["source"].toString());
         }
     }

@@ -6,16 +6,6 @@ using namespace test;
 
 namespace {
 
-/// The popover has no title of its own, and is the only one of Dovan's windows that is larger than the icon.
-QRect popoverGeometry()
-{
-    for (const auto& geometry : windowGeometries("^[Dd]ovan$")) {
-        if (geometry.width() > 100)
-            return geometry;
-    }
-    return {};
-}
-
 bool becomesOpen(bool isOpen)
 {
     return eventually([&] { return popoverGeometry().isValid() == isOpen; });

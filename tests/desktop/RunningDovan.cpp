@@ -154,6 +154,50 @@ void click(QPoint position, int button)
         {"mousemove", QString::number(position.x()), QString::number(position.y()), "click", QString::number(button)});
 }
 
+void pressKeys(const QStringList& keys)
+{
+    xdotool(QStringList{"key"} + keys);
+}
+
+QRect popoverGeometry()
+{
+    for (const auto& geometry : windowGeometries("^[Dd]ovan$")) {
+        if (geometry.width() > 100)
+            return geometry;
+    }
+    return {};
+}
+
+QImage screenshot(const QRect& area)
+{
+    const auto path = QDir::homePath() + "/screenshot.png";
+    const auto crop = QString("%1x%2+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y());
+    // On Wayland, only the compositor can see the screen.
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        run("grim",
+            {"-g", QString("%1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()), path});
+    else
+        run("import", {"-window", "root", "-crop", crop, path});
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+QRect eventuallyDrawnOver(const QRect& area, const QImage& before)
+{
+    QRect changed;
+    EXPECT_TRUE(eventually([&] {
+        const QImage now = screenshot(area);
+        changed = {};
+        for (int y = 0; y < now.height() && now.size() == before.size(); ++y) {
+            for (int x = 0; x < now.width(); ++x) {
+                if (now.pixel(x, y) != before.pixel(x, y))
+                    changed |= QRect(x, y, 1, 1);
+            }
+        }
+        return !changed.isEmpty();
+    }));
+    return changed.translated(area.topLeft());
+}
+
 RunningDovan::RunningDovan(const QVariantMap& preferences, const QStringList& arguments)
 {
     QVariantMap values{{"showWindow", false}, {"dovan.onboarding.state", "completed"}};

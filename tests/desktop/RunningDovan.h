@@ -4,6 +4,7 @@
 #include "tests/support/Desktop.h"
 #include "tests/support/Waiting.h"
 
+#include <QImage>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRect>
@@ -41,6 +42,15 @@ QRect settledWindow(const QString& title);
 /// Waits for the icon to be in the tray.
 QRect trayIconGeometry();
 void click(QPoint position, int button = 1);
+/// Presses and lets go of keys, such as "Down" or "Return", wherever the keyboard is.
+void pressKeys(const QStringList& keys);
+
+/// The popover: the only one of Dovan's windows titled so that is larger than the icon. Empty while it is closed.
+QRect popoverGeometry();
+/// A picture of part of the screen.
+QImage screenshot(const QRect& area);
+/// The part of the area that comes to differ from the picture, once something has been drawn there.
+QRect eventuallyDrawnOver(const QRect& area, const QImage& before);
 
 class RunningDovan {
 public:

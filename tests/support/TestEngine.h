@@ -77,6 +77,7 @@ struct FakeUserInput : platform::UserInput {
     }
 
     bool isAccessGranted() const override { return isGranted; }
+    AccessLack accessLack() const override { return isGranted ? AccessLack::none : lack; }
     std::optional<platform::Duration> idleTime() const override { return clock.uptime() - lastInput; }
     void nudgePointer() override
     {
@@ -86,6 +87,7 @@ struct FakeUserInput : platform::UserInput {
 
     platform::Clock& clock;
     bool isGranted = true;
+    AccessLack lack = AccessLack::waylandSession;
     platform::Duration lastInput = clock.uptime();
     int nudgeCount = 0;
 };

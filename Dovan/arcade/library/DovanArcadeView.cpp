@@ -29,6 +29,8 @@ DovanArcadeView::DovanArcadeView(const QuilloxDesignTokens& tokens, ArcadeEnviro
     m_play->setObjectName("arcade.play");
     const auto showLicenses = [this] { navigation().push(new DovanArcadeLicensesView(m_environment.resources)); };
     setToolbar(Row{0, {toolbarButton(tr("Credits & Licenses"), "info", "arcade.licenses", showLicenses)}});
+    // It would take a stop of its own and say nothing; the controls in it take the keyboard.
+    m_scrollView->setFocusPolicy(Qt::NoFocus);
     fillWith(m_scrollView);
     addShortcuts();
     new DovanArcadeArtworkLifetime(this);
@@ -83,7 +85,8 @@ void DovanArcadeView::showSelection()
     m_previous->setEnabled(position > 1);
     m_next->setEnabled(position < count);
     m_position->setText(tr("%1 / %2").arg(position).arg(count));
-    setAccessibility(m_position, {.label = tr("Game %1 of %2").arg(position).arg(count)});
+    // The text as shown follows, so that a listener also hears what the screen says.
+    setAccessibility(m_position, {.label = tr("Game %1 of %2").arg(position).arg(count), .value = m_position->text()});
     m_synopsis->present(m_flow->selection());
     arrange();
 }

@@ -5,6 +5,7 @@
 #include "Dovan/engine/analytics/DovanTelemetryBridge.h"
 #include "Dovan/protocol/CompanionEnvelope.h"
 #include "Dovan/protocol/CompanionLinkPayloads.h"
+#include "Dovan/protocol/CompanionWireTexts.h"
 #include "Dovan/unlock/DeepUnlockOutcome.h"
 
 #include <QLoggingCategory>
@@ -27,8 +28,6 @@ constexpr qsizetype peerNameLimit = 63;
 constexpr qsizetype deviceNameLimit = 64;
 constexpr qsizetype pairingCodeLimit = 16;
 
-constexpr auto approvalRequired = "Pairing approval required on Mac";
-constexpr auto pairingDenied = "Pairing denied on Mac";
 constexpr auto storageUnavailable = "pairingStorageUnavailable";
 
 void recordPairing(bool isApproved)
@@ -333,7 +332,8 @@ QCoro::Task<> CompanionConnectivityService::receive(Connection connection, QByte
             if (m_strangerLog.allows())
                 qCInfo(logNearby).noquote() << "Rejecting command from untrusted peer:" << name;
             send(connection,
-                 CompanionCommandResultPayload{request->requestId, request->command, false, approvalRequired});
+                 CompanionCommandResultPayload{request->requestId, request->command, false,
+                                               wireText::pairingApprovalRequired});
         }
         break;
     }
@@ -458,7 +458,7 @@ QCoro::Task<> CompanionConnectivityService::handlePairingRequest(Connection conn
         if (!isApproved)
             reason = storageUnavailable;
     } else if (!isAllowed) {
-        reason = pairingDenied;
+        reason = wireText::pairingDenied;
     }
 
     recordPairing(isApproved);

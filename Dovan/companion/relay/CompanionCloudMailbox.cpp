@@ -2,6 +2,7 @@
 
 #include "Dovan/protocol/CompanionCloudRecords.h"
 #include "Dovan/protocol/CompanionEnvelope.h"
+#include "Dovan/protocol/CompanionWireTexts.h"
 
 namespace dovan {
 namespace {
@@ -35,15 +36,15 @@ std::optional<QString> rejectionOf(const MailboxCommandCheck& check, const Compa
     if (check.request.requestId != check.requestID)
         return "Mailbox command ID does not match the command envelope";
     if (fieldOf<QString>(fields, mailboxRecord::targetDeviceID) != deviceID)
-        return "Command target does not match this Mac";
+        return wireText::relayTargetMismatch;
     if (envelope.version != companionProtocolVersion)
         return "Companion protocol version mismatch";
     if (!isWithinLifetime(fields, now))
-        return "Cloud command expired before the Mac received it";
+        return wireText::relayCommandExpired;
     if (!check.request.hasValidParameters())
         return "Cloud command parameters are invalid";
     if (check.request.command == CompanionCommand::toggleDovan)
-        return "Toggle is unavailable over iCloud; use enable or disable";
+        return wireText::relayToggleUnavailable;
     return std::nullopt;
 }
 

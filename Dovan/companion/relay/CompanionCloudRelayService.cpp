@@ -3,6 +3,7 @@
 #include "Dovan/engine/analytics/DovanTelemetryBridge.h"
 #include "Dovan/protocol/CompanionCloudRecords.h"
 #include "Dovan/protocol/CompanionDeviceID.h"
+#include "Dovan/protocol/CompanionWireTexts.h"
 #include "Dovan/unlock/DeepUnlockOutcome.h"
 #include "Platform/events/Abandoned.h"
 #include "Platform/resources/BuildInfo.h"
@@ -17,7 +18,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(logRelay, "dovan.companion.relay")
 
-constexpr auto relayChanged = "iCloud relay changed before the command could run";
 constexpr auto sourceUnavailable = "Dovan command source unavailable";
 
 QString subscriptionIDFor(const QString& deviceID)
@@ -31,9 +31,10 @@ QString subscriptionIDFor(const QString& deviceID)
 std::optional<QString> configurationProblem(const CloudDatabase* cloud)
 {
     if (!cloud)
-        return QCoreApplication::translate("CompanionCloudRelayService", "CloudKit is not configured for this build");
+        return QCoreApplication::translate("CompanionCloudRelayService",
+                                           "the cloud relay is not configured for this build");
     if (!cloud->isSupported())
-        return QCoreApplication::translate("CompanionCloudRelayService", "CloudKit is not enabled for this build");
+        return QCoreApplication::translate("CompanionCloudRelayService", "this build cannot seal the relay's records");
     return std::nullopt;
 }
 
@@ -95,7 +96,7 @@ void CompanionCloudRelayService::setEnabled(bool isEnabled, std::optional<quint6
         return;
     if (m_configurationUnavailableReason) {
         updateRelayStatus(RelayStatus::unavailable(*m_configurationUnavailableReason), generation, true);
-        qCWarning(logRelay).noquote() << "iCloud companion relay unavailable:" << *m_configurationUnavailableReason;
+        qCWarning(logRelay).noquote() << "Cloud companion relay unavailable:" << *m_configurationUnavailableReason;
         return;
     }
     runStartup(generation);
@@ -118,7 +119,7 @@ void CompanionCloudRelayService::handleRelayError(const CloudError& error, quint
     if (!isCurrent(generation))
         return;
     updateRelayStatus(RelayStatus::unavailable(relayErrorReason(error)), generation, true);
-    qCWarning(logRelay).noquote() << "iCloud companion relay error:" << error.description;
+    qCWarning(logRelay).noquote() << "Cloud companion relay error:" << error.description;
 }
 
 void CompanionCloudRelayService::handleAccountChange()
@@ -192,7 +193,7 @@ QCoro::Task<> CompanionCloudRelayService::runStartup(quint64 generation)
                                    << pushFailure->description;
     else
         qCInfo(logRelay, "Mailbox push subscription is ready");
-    qCInfo(logRelay, "iCloud companion relay started");
+    qCInfo(logRelay, "Cloud companion relay started");
 }
 
 void CompanionCloudRelayService::startHeartbeat(quint64 generation)
@@ -278,7 +279,7 @@ void CompanionCloudRelayService::statusSnapshotDidChange(const CompanionStatusSn
     const quint64 sequence = ++m_statusEventSequence;
     auto data = encodeCompanionMessage(snapshot, m_services.clock.now());
     if (!data) {
-        qCWarning(logRelay, "Failed to encode iCloud status snapshot: a number in it is not finite");
+        qCWarning(logRelay, "Failed to encode the relay's status snapshot: a number in it is not finite");
         return;
     }
     [](QPointer<CompanionCloudRelayService> self, QByteArray data, quint64 generation,
@@ -331,7 +332,7 @@ QCoro::Task<> CompanionCloudRelayService::processMailbox(quint64 generation)
         co_return;
     if (!isCurrent(generation)) {
         try {
-            co_await step(m_worker->writeResult(*claimed, false, relayChanged));
+            co_await step(m_worker->writeResult(*claimed, false, wireText::relayChanged));
         } catch (const CloudError&) {
         }
         co_return;
@@ -392,19 +393,18 @@ QCoro::Task<RelayAnswer> CompanionCloudRelayService::executeRelayCommand(Compani
         co_return RelayAnswer{false, sourceUnavailable};
     const auto& request = command.request;
     switch (request.command) {
-    case CompanionCommand::toggleDovan:
-        co_return RelayAnswer{false, "Toggle is unavailable over iCloud; use enable or disable"};
+    case CompanionCommand::toggleDovan: co_return RelayAnswer{false, wireText::relayToggleUnavailable};
     case CompanionCommand::setDuration:
         if (!request.durationSelection || !request.durationSelection->isValid())
             co_return RelayAnswer{false, "Dovan duration selection is invalid"};
         break;
     case CompanionCommand::setOutputVolume:
         if (!request.outputVolumeLevel)
-            co_return RelayAnswer{false, "Invalid Mac volume"};
+            co_return RelayAnswer{false, wireText::relayInvalidVolume};
         break;
     case CompanionCommand::setDisplayBrightness:
         if (!request.displayBrightnessLevel)
-            co_return RelayAnswer{false, "Invalid Mac brightness"};
+            co_return RelayAnswer{false, wireText::relayInvalidBrightness};
         break;
     default: break;
     }

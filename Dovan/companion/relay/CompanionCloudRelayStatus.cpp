@@ -19,10 +19,10 @@ constexpr platform::Duration longestBackOff = 120s;
 QString RelayStatus::message() const
 {
     switch (kind) {
-    case Kind::disabled: return tr("iCloud relay is off");
-    case Kind::checking: return tr("Checking iCloud availability…");
-    case Kind::ready: return tr("iCloud relay is ready");
-    case Kind::unavailable: return tr("iCloud relay unavailable: %1").arg(reason);
+    case Kind::disabled: return tr("Cloud relay is off");
+    case Kind::checking: return tr("Checking the WebDAV account…");
+    case Kind::ready: return tr("Cloud relay is ready");
+    case Kind::unavailable: return tr("Cloud relay unavailable: %1").arg(reason);
     }
     return {};
 }
@@ -32,10 +32,10 @@ std::optional<QString> relayAccountReason(platform::CloudAccountStatus status)
     using enum platform::CloudAccountStatus;
     switch (status) {
     case available: return std::nullopt;
-    case couldNotDetermine: return tr("the iCloud account status could not be determined");
-    case noAccount: return tr("sign in with the same Apple Account on both devices");
+    case couldNotDetermine: return tr("the WebDAV account status could not be determined");
+    case noAccount: return tr("sign in to the same WebDAV account on both devices");
     }
-    return tr("the iCloud account status is unsupported");
+    return tr("the WebDAV account status is unsupported");
 }
 
 QString relayErrorReason(const platform::CloudError& error)
@@ -43,12 +43,12 @@ QString relayErrorReason(const platform::CloudError& error)
     using enum platform::CloudError::Code;
     switch (error.code) {
     case networkFailure: return tr("the network is unavailable");
-    case badContainer: return tr("CloudKit is not configured for this build");
+    case badContainer: return tr("the address is not that of a WebDAV folder");
     case serviceUnavailable:
-    case requestRateLimited: return tr("iCloud is temporarily unavailable");
-    case notAuthenticated: return tr("sign in with the same Apple Account on both devices");
-    case permissionFailure: return tr("this Apple Account cannot access the relay");
-    case serverRejectedRequest: return tr("the CloudKit schema is not available yet");
+    case requestRateLimited: return tr("the WebDAV server is temporarily unavailable");
+    case notAuthenticated: return tr("sign in to the same WebDAV account on both devices");
+    case permissionFailure: return tr("this WebDAV account cannot access the relay");
+    case serverRejectedRequest: return tr("the server refused the relay's requests");
     case unknownItem:
     case serverRecordChanged:
     case quotaExceeded:

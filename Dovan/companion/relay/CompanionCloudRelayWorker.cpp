@@ -1,6 +1,7 @@
 #include "Dovan/companion/relay/CompanionCloudRelayWorker.h"
 
 #include "Dovan/protocol/CompanionCloudRecords.h"
+#include "Dovan/protocol/CompanionWireTexts.h"
 #include "Platform/events/Abandoned.h"
 
 #include <QCoreApplication>
@@ -149,7 +150,8 @@ void CompanionCloudRelayWorker::fillStatusRecord(CloudRecord& record, const std:
 
     auto& fields = record.fields;
     fields[statusRecord::deviceID] = m_services.deviceID;
-    fields[statusRecord::name] = m_services.hostName.isEmpty() ? QStringLiteral("Mac") : m_services.hostName;
+    fields[statusRecord::name] =
+        m_services.hostName.isEmpty() ? QString(wireText::fallbackMacName) : m_services.hostName;
     fields[statusRecord::lastSeen] = jsonOf(m_services.clock.now());
     fields[statusRecord::revision] = revision;
     fields[statusRecord::protocolVersion] = companionProtocolVersion;

@@ -1,5 +1,6 @@
 #include "Dovan/companion/views/CompanionPairingAlert.h"
 
+#include "Quillox/foundation/controls/Accessibility.h"
 #include "Quillox/foundation/controls/Button.h"
 #include "Quillox/foundation/controls/IconView.h"
 #include "Quillox/foundation/controls/Text.h"
@@ -25,6 +26,8 @@ CompanionPairingAlert::CompanionPairingAlert(const CompanionPairingQuestion& que
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedWidth(alertWidth);
+    // An alert, which a screen reader reads out whole as it opens: what is asked, and of whom.
+    setAccessibility(this, {.role = QAccessible::AlertMessage});
 
     auto* allow = new Button(tr("Allow"), {}, [this] { finish(true); });
     auto* deny = new Button(tr("Deny"), {.style = ButtonStyle::prominent}, [this] { finish(false); });

@@ -29,7 +29,7 @@ void AnalyticsClient::add(const QString& name, const SignalParameters& parameter
 {
     if (m_batch.size() >= maxBatchedSignals)
         return;
-    QJsonObject all{{"distribution", distribution}, {"product_platform", "macos"}};
+    QJsonObject all{{"distribution", distribution}, {"product_platform", "linux"}};
     for (const auto& [key, value] : parameters.asKeyValueRange())
         all.insert(key, value);
     m_batch.append(QJsonObject{{"name", name}, {"sentAt", m_clock.now().toString(Qt::ISODate)}, {"parameters", all}});

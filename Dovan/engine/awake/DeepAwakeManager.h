@@ -30,6 +30,8 @@ public:
     bool isSimulatingActivity() const { return m_lastNudge.has_value(); }
 
     DeepAwakePermissionStatus permissionStatus() const { return m_permissionStatus; }
+    /// Why the permission cannot be had on this session, known before anyone asks.
+    platform::UserInput::AccessLack accessLack() const { return m_services.input.accessLack(); }
     void refreshPermission();
     /// There is nobody to ask on Linux: afterwards the status is `granted` on X11 and `denied` elsewhere.
     void requestPermission();

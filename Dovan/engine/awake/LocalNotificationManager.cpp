@@ -39,9 +39,10 @@ void LocalNotificationManager::postClosedLidSleepWarning(bool includeNotificatio
     m_notifier.beep();
     if (!includeNotification)
         return;
-    m_notifier.post({"dovan.closedLidSleepWarning." + freshIdentifier(), tr("Closed-Lid Sleep Warning"),
-                     tr("Dovan can no longer prevent this Mac from sleeping with its lid closed. Open the lid or keep "
-                        "an external display and external power connected.")});
+    m_notifier.post(
+        {"dovan.closedLidSleepWarning." + freshIdentifier(), tr("Closed-Lid Sleep Warning"),
+         tr("Dovan can no longer prevent this computer from sleeping with its lid closed. Open the lid or keep "
+            "an external display and external power connected.")});
 }
 
 void LocalNotificationManager::postUpdateAvailableNotification()

@@ -24,6 +24,8 @@ Button* makeInfoButton(const QString& title, Topic topic)
                                .showsIconOnly = true,
                                .size = ControlSize::small,
                                .tint = Color::secondary});
+    // Apart from the toggle beside it, which has the same title.
+    setAccessibility(button, {.label = AllowDisplaySleepSettingSection::tr("About %1").arg(title)});
     auto* popover = new AnchoredPopover(button, new SleepSettingInfoPopover(topic), Qt::TopEdge);
     QObject::connect(button, &Button::clicked, popover, &AnchoredPopover::present);
     return button;
@@ -40,13 +42,13 @@ QWidget* AllowDisplaySleepSettingSection::makeDisplaySleepRow(AppState& appState
 {
     auto* toggle = new SettingToggle(appState, {&AppState::allowsDisplaySleep, &AppState::setAllowsDisplaySleep},
                                      tr("Allow display sleep"),
-                                     tr("Allows only the display to sleep while keeping the Mac awake"));
+                                     tr("Allows only the display to sleep while keeping the computer awake"));
     auto* info = makeInfoButton(tr("Allow display sleep"), Topic::displaySleep);
     info->setObjectName("DovanDisplaySleepInfoButton");
     // clang-format off
     return new DovanSettingsRow(tr("Awake options"), Align::firstBaseline, {
         Row{spacing.extraTight, {toggle, info}}.aligned(Align::firstBaseline),
-        new DovanSettingsHelp(tr("Let the display sleep while keeping your Mac awake.")),
+        new DovanSettingsHelp(tr("Let the display sleep while keeping your computer awake.")),
         new SleepPreferenceHintView(deepAwake),
     });
     // clang-format on
@@ -56,9 +58,9 @@ QWidget* AllowDisplaySleepSettingSection::makeClosedLidRow(AppState& appState)
 {
     auto* toggle = new SettingToggle(
         appState, {&AppState::keepAwakeWithClosedLid, &AppState::setKeepAwakeWithClosedLid},
-        tr("Keep awake with closed lid"), tr("Attempts to keep your Mac awake when the lid is closed"));
+        tr("Keep awake with closed lid"), tr("Attempts to keep your computer awake when the lid is closed"));
     auto* info = makeInfoButton(tr("Closed Lid Mode"), Topic::closedLid);
-    setAccessibility(info, {.hint = tr("Explains when macOS can keep a Mac awake with its lid closed")});
+    setAccessibility(info, {.hint = tr("Explains when this computer can stay awake with its lid closed")});
 
     platform::PreferenceStore& defaults = appState.defaults();
     connect(info, &Button::clicked, info, [&defaults] { defaults.set(closedLidModeInfoSeenKey, true); });
@@ -70,7 +72,7 @@ QWidget* AllowDisplaySleepSettingSection::makeClosedLidRow(AppState& appState)
     // clang-format off
     return new DovanSettingsRow(tr("Closed Lid Mode"), Align::firstBaseline, {
         Row{spacing.extraTight, {toggle, info}}.aligned(Align::firstBaseline),
-        new DovanSettingsHelp(tr("Attempts to keep your Mac awake when the lid is closed.")),
+        new DovanSettingsHelp(tr("Attempts to keep your computer awake when the lid is closed.")),
     });
     // clang-format on
 }

@@ -27,16 +27,17 @@ SleepSettingInfoPopover::SleepSettingInfoPopover(Topic topic)
     setFixedWidth(popoverWidth);
     setAccessibility(this, {.role = QAccessible::Grouping});
     if (topic == Topic::displaySleep) {
-        explanation(tr("Allow display sleep"), "display", tr("Let the display sleep while keeping your Mac awake."),
-                    {tr("macOS may ask for your password again after the display turns off."),
+        explanation(tr("Allow display sleep"), "display",
+                    tr("Let the display sleep while keeping your computer awake."),
+                    {tr("Your desktop may ask for your password again after the display turns off."),
                      tr("Deep Control simulates activity and keeps the display awake. Turning on Allow Display Sleep "
                         "turns off Deep Control, and turning on Deep Control turns off Allow Display Sleep.")})
             .attachTo(this);
     } else {
         explanation(tr("Closed Lid Mode"), "laptopcomputer",
-                    tr("Dovan hands closed-lid wake management back to macOS while both an external display and "
+                    tr("Dovan hands closed-lid wake management back to the system while both an external display and "
                        "external power are available."),
-                    {tr("If either connection is removed while the lid is closed, macOS may sleep and lock "
+                    {tr("If either connection is removed while the lid is closed, the computer may sleep and lock "
                         "immediately. Dovan warns you when it can, but cannot prevent sleep after closed-lid "
                         "protection is removed.")})
             .attachTo(this);

@@ -52,7 +52,7 @@ CompanionSetupSettingSection::CompanionSetupSettingSection(platform::PreferenceS
 
     const auto& spacing = settingsTokens.family.spacing;
     setContent({Row{spacing.medium, {m_setUp, m_disable, tutorial, Stretch{}}},
-                new DovanSettingsHelp(tr("Pair Dovan with your iPhone to monitor your Mac.")), m_status});
+                new DovanSettingsHelp(tr("Pair Dovan with your iPhone to monitor your computer.")), m_status});
 
     if (m_bridge)
         connect(m_bridge, &CompanionBridgeBootstrapper::statusDidChange, this, [this] { refreshBridgeStatus(); });

@@ -39,11 +39,12 @@ public:
             new Text(CompanionTutorialSheet::tr("Allows you to monitor and control Dovan directly from your iPhone."));
         sentence->setWordWrap(true);
         m_bullets =
-            Column{tokens.spacing.small,
-                   {bullet(CompanionTutorialSheet::tr("Check if your Mac is still running in Closed Lid Mode.")),
-                    bullet(CompanionTutorialSheet::tr("Receive reminders that your Mac is still running.")),
-                    bullet(CompanionTutorialSheet::tr("See battery and temperature from your phone.")),
-                    bullet(CompanionTutorialSheet::tr("Great for remote iPhone workflows on Mac with Dovan."))}}
+            Column{
+                tokens.spacing.small,
+                {bullet(CompanionTutorialSheet::tr("Check if your computer is still running in Closed Lid Mode.")),
+                 bullet(CompanionTutorialSheet::tr("Receive reminders that your computer is still running.")),
+                 bullet(CompanionTutorialSheet::tr("See battery and temperature from your phone.")),
+                 bullet(CompanionTutorialSheet::tr("Great for remote iPhone workflows on your computer with Dovan."))}}
                 .padding({0, tokens.spacing.hairline, 0, 0})
                 .toWidget();
         Column{tokens.spacing.large, {m_heading, sentence, m_bullets}}.attachTo(this);

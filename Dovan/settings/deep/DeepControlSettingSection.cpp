@@ -7,14 +7,25 @@
 using namespace quillox;
 
 namespace dovan {
+namespace {
+
+QString sessionNote(platform::UserInput::AccessLack lack)
+{
+    using enum platform::UserInput::AccessLack;
+    if (lack == waylandSession)
+        return DeepControlSettingSection::tr("Deep Control needs an X11 session, because Wayland lets no program move "
+                                             "the pointer. You can choose one on the login screen.");
+    return DeepControlSettingSection::tr("Deep Control needs the XTest extension of the X server to move the "
+                                         "pointer, and this X server has none.");
+}
+
+} // namespace
 
 DeepControlSettingSection::DeepControlSettingSection(DeepAwakeManager& deepAwake)
     : DovanSettingsRow(tr("Deep Control"), Align::top)
     , m_deepAwake(deepAwake)
     , m_permissionNote(new DovanSettingsHelp(tr("Requires accessibility permission.")))
-    , m_sessionNote(new Label(tr("Deep Control needs an X11 session, because Wayland lets no program move the pointer. "
-                                 "You can choose one on the login screen."),
-                              "info.circle", TextStyle::footnote))
+    , m_sessionNote(new Label(sessionNote(deepAwake.accessLack()), "info.circle", TextStyle::footnote))
     , m_dial(new DeepAwakeToggle([this] { pressDial(); }))
 {
     const auto& spacing = settingsTokens.family.spacing;
@@ -52,8 +63,11 @@ void DeepControlSettingSection::showState()
 {
     using Face = DeepAwakeToggle::Face;
     m_dial->setFace(!isSetUp() ? Face::setUp : m_deepAwake.isEnabled() ? Face::on : Face::off);
-    m_permissionNote->setVisible(!isSetUp());
-    m_sessionNote->setVisible(m_deepAwake.permissionStatus() == DeepAwakePermissionStatus::denied);
+    // Where nothing can grant the permission, the reason is shown at once rather than a request that cannot succeed.
+    const auto lack = m_deepAwake.accessLack();
+    m_permissionNote->setVisible(!isSetUp() && lack == platform::UserInput::AccessLack::none);
+    m_sessionNote->setText(sessionNote(lack));
+    m_sessionNote->setVisible(!isSetUp() && lack != platform::UserInput::AccessLack::none);
     showStatus();
 }
 

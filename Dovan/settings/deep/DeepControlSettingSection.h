@@ -5,6 +5,7 @@
 #include "Dovan/settings/deep/DeepAwakeToggle.h"
 #include "Dovan/views/DovanSettingsForm.h"
 #include "Dovan/views/SettingsStatusLEDRow.h"
+#include "Quillox/foundation/controls/Label.h"
 
 namespace dovan {
 
@@ -22,7 +23,7 @@ private:
 
     DeepAwakeManager& m_deepAwake;
     QWidget* m_permissionNote;
-    QWidget* m_sessionNote;
+    quillox::Label* m_sessionNote;
     SettingsStatusLEDRow* m_status = new SettingsStatusLEDRow;
     DeepAwakeToggle* m_dial;
 };

@@ -2,7 +2,9 @@
 
 #include "Dovan/engine/settings/SettingKeys.h"
 #include "Dovan/settings/start/DovanShortcutRecorderView.h"
+#include "Dovan/settings/start/ShortcutRules.h"
 #include "Dovan/views/Following.h"
+#include "Platform/input/GlobalShortcut.h"
 #include "Platform/input/ShortcutBinder.h"
 
 using namespace quillox;
@@ -24,6 +26,9 @@ GlobalShortcutSettingSection::GlobalShortcutSettingSection(platform::PreferenceS
         platform::storeChord(preferences, keys::toggleDovanShortcut, chord);
     });
     connect(recorder, &DovanShortcutRecorderView::refusalChanged, refusal, &Text::setTextOrHide);
+    // Said before a chord is typed, since none could be held here.
+    if (!platform::GlobalShortcut::isSupported())
+        refusal->setTextOrHide(unsupportedShortcutRefusal());
 }
 
 } // namespace dovan

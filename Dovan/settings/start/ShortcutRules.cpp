@@ -41,6 +41,12 @@ bool isModifierKey(Qt::Key key)
     return std::ranges::count(modifiers, key) > 0;
 }
 
+QString unsupportedShortcutRefusal()
+{
+    return ShortcutRules::tr("Global shortcuts need an X11 session. Here, give the command “dovan toggle” a "
+                             "shortcut in your desktop's keyboard settings.");
+}
+
 std::optional<QString> shortcutRefusal(QKeyCombination chord)
 {
     if (!(chord.keyboardModifiers() & commandModifiers) && !isFunctionKey(chord.key()))
@@ -55,9 +61,7 @@ std::optional<QString> shortcutRefusal(QKeyCombination chord)
     switch (platform::GlobalShortcut(chord, [] {}).status()) {
     case takenByAnother: return ShortcutRules::tr("%1 is already used by another program.").arg(shortcutTitle(chord));
     case noSuchKey: return ShortcutRules::tr("That key cannot be used.");
-    case unsupported:
-        return ShortcutRules::tr("Global shortcuts need an X11 session. Here, give the command “dovan toggle” a "
-                                 "shortcut in your desktop's keyboard settings.");
+    case unsupported: return unsupportedShortcutRefusal();
     case held: break;
     }
     return std::nullopt;

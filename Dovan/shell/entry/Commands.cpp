@@ -3,6 +3,7 @@
 #include "Dovan/shell/AppDelegate.h"
 #include "Dovan/shell/intents/IntentMethods.h"
 #include "Dovan/shell/intents/Queries.h"
+#include "Platform/appearance/Compositor.h"
 #include "Platform/instance/QuitRequests.h"
 #include "Platform/instance/RunningInstance.h"
 #include "Platform/resources/BuildInfo.h"
@@ -97,6 +98,7 @@ struct Runner {
             return isHandedOver ? ExitStatus::success : fail(QObject::tr("There is no display to start Dovan on."));
         }
 
+        platform::preferX11UnderWayland();
         const QApplication application(argc, argv);
         platform::InstanceService instance;
         auto claim = instance.claim();

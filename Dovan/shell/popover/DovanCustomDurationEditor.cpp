@@ -29,7 +29,8 @@ DovanCustomDurationEditor::DovanCustomDurationEditor(int hours)
     Column{spacing.medium, {
         Column{spacing.extraTight, {
             new Text(tr("Custom Duration"), TextStyle::headline),
-            new Text(tr("Keep your Mac awake for a specific number of hours."), TextStyle::caption, Color::secondary),
+            new Text(tr("Keep your computer awake for a specific number of hours."), TextStyle::caption,
+                     Color::secondary),
         }},
         Row{spacing.small, {amount, Stretch{}, stepper}},
         Row{spacing.small, {

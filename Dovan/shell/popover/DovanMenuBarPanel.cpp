@@ -76,7 +76,7 @@ MenuBarActionDescriptor awakeControl(const PanelContext& context)
             .icon = Icon(context.state.statusIcon).asTemplate(),
             .accessibilityLabel = isOn ? tr("Deactivate Dovan") : tr("Activate Dovan"),
             .accessibilityHint =
-                isOn ? tr("Stops preventing your Mac from sleeping") : tr("Prevents your Mac from sleeping"),
+                isOn ? tr("Stops preventing your computer from sleeping") : tr("Prevents your computer from sleeping"),
             .accessibilityValue = onOrOff(isOn),
             .appearance = appearanceFor(isOn),
             .menu =
@@ -93,7 +93,7 @@ MenuBarActionDescriptor closedLidCard(const PanelContext& context)
             .subtitle = onOrOff(isOn),
             .icon = isOn ? "laptopcomputer" : "laptopcomputer.slash",
             .accessibilityLabel = isOn ? tr("Turn off Keep Lid Awake") : tr("Turn on Keep Lid Awake"),
-            .accessibilityHint = tr("Controls whether Dovan keeps your Mac awake with its lid closed"),
+            .accessibilityHint = tr("Controls whether Dovan keeps your computer awake with its lid closed"),
             .accessibilityValue = onOrOff(isOn),
             .appearance = appearanceFor(isOn),
             .action = [&handler = context.handler] { handler.menuBarToggleClosedLidMode(); }};

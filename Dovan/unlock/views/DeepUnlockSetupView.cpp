@@ -11,20 +11,24 @@ namespace {
 constexpr std::chrono::seconds permissionWatchInterval{1};
 constexpr const auto& tokens = QuilloxDesignTokens::standard;
 
-/// No setting grants typing here: only an X11 session does, so the sheet says so instead of offering a button.
-QWidget* makePermissionRequest()
+/// No setting grants typing here: only an X11 session with XTest does, so the sheet says which is missing instead of
+/// offering a button.
+QWidget* makePermissionRequest(platform::UserInput::AccessLack lack)
 {
-    return new Label(DeepUnlockSetupView::tr("Deep Unlock needs an X11 session, because Wayland lets no program type "
-                                             "on the lock screen. You can choose one on the login screen."),
-                     "info.circle", TextStyle::callout);
+    const QString reason = lack == platform::UserInput::AccessLack::waylandSession
+        ? DeepUnlockSetupView::tr("Deep Unlock needs an X11 session, because Wayland lets no program type on the lock "
+                                  "screen. You can choose one on the login screen.")
+        : DeepUnlockSetupView::tr("Deep Unlock needs the XTest extension of the X server to type on the lock screen, "
+                                  "and this X server has none.");
+    return new Label(reason, "info.circle", TextStyle::callout);
 }
 
 } // namespace
 
 DeepUnlockSetupView::DeepUnlockSetupView(DeepUnlockService& service)
     : m_service(service)
-    , m_permissionRequest(makePermissionRequest())
-    , m_password(new TextField(tr("Mac password")))
+    , m_permissionRequest(makePermissionRequest(service.services().input.accessLack()))
+    , m_password(new TextField(tr("Login password")))
     , m_errorMessage(new Text({}, TextStyle::footnote, Color::red))
     , m_progress(new Spinner)
     , m_cancel(new Button(tr("Cancel"), {}, [this] { dismissContaining(this); }))
@@ -49,7 +53,7 @@ DeepUnlockSetupView::~DeepUnlockSetupView()
 
 QString DeepUnlockSetupView::summary()
 {
-    return tr("Unlock this Mac from an approved Dovan companion. Your password stays on this Mac.");
+    return tr("Unlock this computer from an approved Dovan companion. Your password stays on this computer.");
 }
 
 void DeepUnlockSetupView::showEvent(QShowEvent*)
@@ -66,8 +70,9 @@ void DeepUnlockSetupView::layOut()
     Column{tokens.spacing.large, {
         title,
         new Text(summary()),
-        note(tr("Dovan enters your saved password on the lock screen. It cannot unlock FileVault after a restart.")),
-        note(tr("Unlock through your iCloud account or an approved Nearby companion. "
+        note(tr("Dovan enters your saved password on the lock screen. "
+                "It cannot unlock an encrypted disk after a restart.")),
+        note(tr("Unlock through your WebDAV account or an approved Nearby companion. "
                 "Existing pairings stay paired until you explicitly unpair them.")),
         m_permissionRequest,
         m_password,
@@ -89,8 +94,8 @@ QCoro::Task<> DeepUnlockSetupView::submit()
     }
     m_errorMessage->setTextOrHide(
         failure == DeepUnlockService::Failure::invalidPassword
-            ? tr("Check your Mac password and try again.")
-            : tr("Dovan could not save the password. Check iCloud or Nearby pairing and try again."));
+            ? tr("Check your login password and try again.")
+            : tr("Dovan could not save the password. Check the cloud relay or Nearby pairing and try again."));
     m_password->setFocus();
 }
 

@@ -1,4 +1,4 @@
-// The Companion demo: a pretend companion that sends its commands to a pretend Mac.
+// The Companion demo: a pretend companion that sends its commands to a pretend computer.
 
 #include "Assets.h"
 #include "coffee/Screens.h"
@@ -15,7 +15,7 @@ enum { demoRows = 8, captionRow = 0, firstMenuRow = 2, valueColumn = 16, framesP
 enum { macX = 108, macY = 34, signalStartX = 42, signalEndX = 68 };
 
 static const char* const labels[] = {"Keep awake", "Timer", "Deep Control", "Lock screen", "Davuzo Zerod", "Credits"};
-static const char* const captions[] = {"Wake the Mac up",    "Stay up for a while", "Nudge the pointer",
+static const char* const captions[] = {"Wake the computer",  "Stay up for a while", "Nudge the pointer",
                                        "Lock from the sofa", "Take a coffee break", "Who brewed this?"};
 static const uint8_t timerPresets[] = {5, 15, 30, 60};
 static Menu menu = {labels, COUNT_OF(labels), firstMenuRow, awakeRow};

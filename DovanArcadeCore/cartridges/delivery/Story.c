@@ -22,7 +22,7 @@ typedef struct {
 
 static const Page opening[] = {
     {&islandPicture, noFace, "On a very small\nisland, Demi made\na very little app."},
-    {&workshopPicture, 76, "It keeps Macs\nawake! She wrapped\nevery copy up and\ntied it in string."},
+    {&workshopPicture, 76, "It keeps computers\nawake! She wrapped\nevery copy up and\ntied it in string."},
     {&bureauPicture, noFace, "But the Bureau of\nBedtime wants the\nwhole wide world\nasleep by eight."},
     {&bureauPicture, noFace, "Inspector Yawn:\nNo deliveries\nafter lights out.\nSend in the sheep!"},
 };
@@ -33,7 +33,7 @@ static const Page showdown[] = {
 static const Page ending[] = {
     {&dawnPicture, noFace, "The Big Snooze\nsank into the\nclouds and slept\nlike a baby."},
     {&friendsPicture, 36, "One package was\nleft. The label\nread: For\nInspector Yawn."},
-    {&friendsPicture, 36, "My Mac always\ndozes off during\nmy reports! Thank\nyou, little cup."},
+    {&friendsPicture, 36, "My computer always\ndozes off during\nmy reports! Thank\nyou, little cup."},
     {&islandPicture, noFace, "Then Demi flew\nhome, and had a\nwell-earned nap.\n     THE END"},
 };
 

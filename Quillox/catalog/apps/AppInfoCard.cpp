@@ -60,7 +60,10 @@ Stack AppInfoCard::makeContent() const
 Item AppInfoCard::makeGetButton() const
 {
     auto* pill = new zeb::ZebAppPortfolioActionPill(QuilloxResources::localized("appInfo.get"));
-    return pillButton(pill, opensProduct(m_app), openApp());
+    // Told apart from the icon beside it, which bears the app's name alone.
+    Accessibility accessibility = opensProduct(m_app);
+    accessibility.label = QuilloxResources::localized("appInfo.getApp", {m_app.name});
+    return pillButton(pill, accessibility, openApp());
 }
 
 Item AppInfoCard::makeActiveActions() const

@@ -1,32 +1,82 @@
 #include "Quillox/foundation/controls/Accessibility.h"
 
 #include <QAbstractButton>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QWindow>
 
 namespace quillox {
 namespace {
 
 constexpr auto roleProperty = "quilloxAccessibleRole";
 
-/// A widget in the role that it was given. Without a role it is hidden, with all that it contains.
-class AccessibleInRole : public QAccessibleWidget {
+/// A widget in the role that it was given. Without a role it is hidden, with all that it contains. A label that has
+/// no name of its own gives its text as text too, for review and braille; one with a name keeps to the name, which a
+/// screen reader would otherwise pass over for the text.
+class AccessibleInRole : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     using QAccessibleWidget::QAccessibleWidget;
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface && label() && !isHidden() && widget()->accessibleName().isEmpty())
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return shownText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shownText().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
 
     QString text(QAccessible::Text kind) const override
     {
         if (isHidden())
             return {};
-        const QString own = QAccessibleWidget::text(kind);
-        const auto* label = qobject_cast<QLabel*>(widget());
-        return kind == QAccessible::Name && own.isEmpty() && label ? label->text() : own;
+        QString own = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && own.isEmpty()) {
+            if (const auto* label = qobject_cast<QLabel*>(widget()))
+                own = label->text();
+            else if (const auto* button = qobject_cast<QAbstractButton*>(widget()))
+                own = QString(button->text()).remove(QRegularExpression("&(?!&)"));
+        }
+        return own;
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State result = QAccessibleWidget::state();
         result.invisible = result.invisible || isHidden();
+        if (const auto* button = qobject_cast<QAbstractButton*>(widget()); button && button->isCheckable()) {
+            // A page is selected, where a check box or radio button is checked.
+            const bool isPage = role() == QAccessible::PageTab;
+            result.selectable = isPage;
+            result.selected = isPage && button->isChecked();
+            result.checkable = !isPage;
+            result.checked = !isPage && button->isChecked();
+        }
         return result;
     }
 
@@ -56,21 +106,107 @@ private:
     }
 
     bool isHidden() const { return role() == QAccessible::NoRole; }
+    QLabel* label() const { return qobject_cast<QLabel*>(widget()); }
+    QString shownText() const { return label() ? label()->text() : QString(); }
 };
+
+/// Qt calls a window of plain widgets a client, which a screen reader takes for a mere pane. A widget may be made
+/// before it is put into a window, so the role is asked for each time.
+class AccessibleWidget : public AccessibleInRole {
+public:
+    explicit AccessibleWidget(QWidget* widget)
+        : AccessibleInRole(widget)
+    {
+    }
+
+    QAccessible::Role role() const override
+    {
+        return widget()->isWindow() ? QAccessible::Window : QAccessibleWidget::role();
+    }
+};
+
+/// Qt leaves windows of type Qt::Popup out of the application's children, and with them every popover, so that a
+/// screen reader could find nothing of one but the control in focus.
+class AccessibleApplication : public QAccessibleApplication {
+public:
+    int childCount() const override { return int(windows().size()); }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? int(windows().indexOf(child->object())) : -1;
+    }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        return QAccessible::queryAccessibleInterface(windows().value(index));
+    }
+
+private:
+    static QObjectList windows()
+    {
+        QObjectList found;
+        for (const QWindow* window : QGuiApplication::topLevelWindows()) {
+            const bool isListed = window->type() == Qt::Popup ? window->isVisible() : window->type() != Qt::Desktop;
+            if (const QAccessibleInterface* root = isListed ? window->accessibleRoot() : nullptr;
+                root && root->object())
+                found.append(root->object());
+        }
+        return found;
+    }
+};
+
+/// A check box or radio button that paints itself: Qt would report the box of the standard indicator alone.
+bool isOwnButton(const QObject* object)
+{
+    const QMetaObject* type = object->metaObject();
+    return (qobject_cast<const QCheckBox*>(object) && type != &QCheckBox::staticMetaObject)
+        || (qobject_cast<const QRadioButton*>(object) && type != &QRadioButton::staticMetaObject);
+}
 
 QAccessibleInterface* makeInterface(const QString&, QObject* object)
 {
-    const QVariant role = object && object->isWidgetType() ? object->property(roleProperty) : QVariant();
-    return role.isValid() ? new AccessibleInRole(static_cast<QWidget*>(object), QAccessible::Role(role.toInt()))
-                          : nullptr;
+    if (!object)
+        return nullptr;
+    if (object == qApp)
+        return new AccessibleApplication;
+    if (!object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (const QVariant role = object->property(roleProperty); role.isValid())
+        return new AccessibleInRole(widget, QAccessible::Role(role.toInt()));
+    if (isOwnButton(object))
+        return new AccessibleInRole(
+            widget, qobject_cast<QCheckBox*>(object) ? QAccessible::CheckBox : QAccessible::RadioButton);
+    if (qobject_cast<QLabel*>(object) && object->metaObject() != &QLabel::staticMetaObject)
+        return new AccessibleInRole(widget, QAccessible::StaticText);
+    // Plain widgets and those made straight from them, of which Qt knows no more than that they are widgets.
+    const QMetaObject* type = object->metaObject();
+    if (type == &QWidget::staticMetaObject || type->superClass() == &QWidget::staticMetaObject
+        || object->inherits("quillox::Popover"))
+        return new AccessibleWidget(widget);
+    return nullptr;
 }
+
+/// Qt asks the factory installed last first, and would give the widgets of this toolkit its standard interfaces.
+void preferOwnInterfaces()
+{
+    QAccessible::removeFactory(makeInterface);
+    QAccessible::installFactory(makeInterface);
+}
+
+void installInterfaces()
+{
+    preferOwnInterfaces();
+    // Once QApplication has installed the factory of Qt's widgets, which it does after this.
+    QMetaObject::invokeMethod(qApp, &preferOwnInterfaces, Qt::QueuedConnection);
+}
+Q_COREAPP_STARTUP_FUNCTION(installInterfaces)
 
 void setRole(QWidget* widget, QAccessible::Role role)
 {
     if (widget->property(roleProperty) == int(role))
         return;
-    // Qt ignores a factory that it has already.
-    QAccessible::installFactory(makeInterface);
+    preferOwnInterfaces();
     widget->setProperty(roleProperty, int(role));
     // Giving the widget a name or a text has made Qt cache an interface in the old role.
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));

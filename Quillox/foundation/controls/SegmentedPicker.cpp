@@ -1,5 +1,6 @@
 #include "Quillox/foundation/controls/SegmentedPicker.h"
 
+#include "Quillox/foundation/controls/Accessibility.h"
 #include "Quillox/foundation/design/Painting.h"
 #include "Quillox/foundation/design/Typography.h"
 #include "Quillox/foundation/layout/Layout.h"
@@ -22,7 +23,8 @@ public:
     explicit SegmentButton(const Segment& segment)
         : m_segment(segment)
     {
-        setAccessibleName(segment.title);
+        // One of a group, whose box is the whole segment.
+        setAccessibility(this, {.label = segment.title, .role = QAccessible::RadioButton});
         if (!segment.icon.isNull())
             setToolTip(segment.title);
         setAutoExclusive(false);

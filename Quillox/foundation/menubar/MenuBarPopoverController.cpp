@@ -14,15 +14,20 @@ namespace {
 /// moment, or the next real click would be ignored.
 constexpr std::chrono::milliseconds closingClickDelay{300};
 constexpr int usualIconSide = 24;
+constexpr int usualPanelHeight = 28;
 
-/// The far end of the panel that takes room from the screen; without one, the top right corner.
+/// The far end of the panel that takes room from the screen. Without one that says so, as under XWayland, the top
+/// right corner, within a panel of the usual height there.
 QPoint panelCorner(const QScreen& screen)
 {
     const QRect available = screen.availableGeometry();
-    const bool isAtBottom =
-        available.top() == screen.geometry().top() && available.bottom() < screen.geometry().bottom();
-    return {available.right() - 2 * usualIconSide,
-            isAtBottom ? available.bottom() + usualIconSide / 2 : available.top() - usualIconSide / 2};
+    const QRect whole = screen.geometry();
+    const bool isAtBottom = available.top() == whole.top() && available.bottom() < whole.bottom();
+    const bool isAtTop = available.top() > whole.top();
+    const int y = isAtBottom ? available.bottom() + usualIconSide / 2
+        : isAtTop            ? available.top() - usualIconSide / 2
+                             : whole.top() + usualPanelHeight / 2;
+    return {available.right() - 2 * usualIconSide, y};
 }
 
 QRect standInAnchor()

@@ -12,8 +12,8 @@
 namespace quillox {
 namespace {
 
-/// Assumed until the window manager has decorated the window.
-constexpr int usualTitleBarHeight = 32;
+/// Assumed until the window manager has decorated the window: a title bar, and a border on the other sides.
+constexpr QMargins usualDecorations(4, 32, 4, 4);
 
 /// A child of the window for as long as it runs.
 class Entrance : public QObject {
@@ -138,8 +138,12 @@ QRect AppWindowPresenter::entranceStartFrame(const QRect& frame, const QRect& an
 
 QRect AppWindowPresenter::visibleFrame(const QWidget* window)
 {
+    // A window that has just been shown has no margins yet either: the window manager decorates it a moment later.
+    // Its title bar must not then end up above the screen, where nobody could drag it by it.
     const QWindow* handle = window->isVisible() ? window->windowHandle() : nullptr;
-    const QMargins decorations = handle ? handle->frameMargins() : QMargins(0, usualTitleBarHeight, 0, 0);
+    QMargins decorations = handle ? handle->frameMargins() : QMargins();
+    if (decorations.isNull() && !window->windowFlags().testFlag(Qt::FramelessWindowHint))
+        decorations = usualDecorations;
     return window->screen()->availableGeometry() - decorations;
 }
 

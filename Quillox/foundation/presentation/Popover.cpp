@@ -23,12 +23,14 @@ constexpr auto grabInterval = 50ms;
 /// Long enough for the focus to arrive in another window of this program.
 constexpr auto focusHandover = 50ms;
 
-/// Where a popup could not take the keyboard or see clicks elsewhere, an ordinary window that closes when it loses
-/// the focus stands in for it.
+/// Where a popup could not take the keyboard or see clicks elsewhere, a window that closes when it loses the focus
+/// stands in for it. Under XWayland it passes the window manager by, which would otherwise centre it or tile it.
 Qt::WindowFlags transientWindowFlags(const QWidget* parent)
 {
-    return parent || platform::canGrabInputAnywhere() ? Qt::WindowFlags(Qt::Popup)
-                                                      : Qt::Tool | Qt::WindowStaysOnTopHint;
+    if (parent || platform::canGrabInputAnywhere())
+        return Qt::Popup;
+    const Qt::WindowFlags standIn = Qt::Tool | Qt::WindowStaysOnTopHint;
+    return platform::isNativeWayland() ? standIn : standIn | Qt::X11BypassWindowManagerHint;
 }
 
 } // namespace
@@ -37,7 +39,11 @@ Popover::Popover(QWidget* content, QWidget* parent)
     : QWidget(parent, transientWindowFlags(parent))
     , m_content(content)
     , m_shape(this, Color::popover)
-    , m_opacity(this, 1, [this](qreal opacity) { setWindowOpacity(opacity); })
+    // Wayland knows no window opacity, and Qt would complain of it at every step of the fade.
+    , m_opacity(this, 1, [this](qreal opacity) {
+        if (!platform::isNativeWayland())
+            setWindowOpacity(opacity);
+    })
 {
     setAttribute(Qt::WA_NoMouseReplay);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -84,7 +90,16 @@ void Popover::place()
     const QPoint inset = body.topLeft() - frame.topLeft();
     layout()->setContentsMargins(inset.x(), inset.y(), frame.right() - body.right(), frame.bottom() - body.bottom());
     setGeometry(frame);
-    m_shape.setPath(placement.outline().translated(inset));
+    // Wayland's compositors float a window of fixed size, where they would tile any other.
+    if (platform::isNativeWayland())
+        setFixedSize(frame.size());
+    // Wayland's compositor chooses where the window goes, so there an arrow would point at nothing.
+    QPainterPath outline;
+    if (platform::isNativeWayland())
+        outline.addRoundedRect(QRectF({}, body.size()), PopoverPlacement::cornerRadius, PopoverPlacement::cornerRadius);
+    else
+        outline = placement.outline();
+    m_shape.setPath(outline.translated(inset));
 }
 
 void Popover::keepTryingToGrab(int attemptsLeft)
@@ -107,7 +122,9 @@ bool Popover::event(QEvent* event)
     const bool result = QWidget::event(event);
     if (event->type() == QEvent::LayoutRequest && isVisible()) {
         place();
-    } else if (event->type() == QEvent::WindowDeactivate && windowType() != Qt::Popup) {
+    } else if (event->type() == QEvent::WindowDeactivate && windowType() != Qt::Popup && platform::isNativeWayland()) {
+        // Under XWayland the compositor takes the focus back at once, whatever the user does: there the popover
+        // closes by its icon, Escape or an action.
         QTimer::singleShot(focusHandover, this, &Popover::dismissUnlessInUse);
     } else if (event->type() == QEvent::Hide && !event->spontaneous()) {
         m_opacity.jumpTo(1);

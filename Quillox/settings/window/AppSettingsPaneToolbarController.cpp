@@ -28,7 +28,8 @@ public:
         setFocusPolicy(Qt::TabFocus);
         setAttribute(Qt::WA_Hover);
         appTypography(this, labelStyle);
-        setAccessibility(this, {.label = pane.title});
+        // Pages, to a screen reader, which says which one of how many is selected.
+        setAccessibility(this, {.label = pane.title, .role = QAccessible::PageTab});
     }
 
     QSize sizeHint() const override
@@ -69,7 +70,7 @@ private:
 
 class PaneToolbar : public QWidget {
 public:
-    PaneToolbar() { setAccessibility(this, {.role = QAccessible::ToolBar}); }
+    PaneToolbar() { setAccessibility(this, {.role = QAccessible::PageTabList}); }
 };
 
 } // namespace

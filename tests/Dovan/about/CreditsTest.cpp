@@ -70,19 +70,48 @@ TEST(PackageList, NamesWhatThisBuildUsesWithItsLicence)
     for (const auto& package : packages) {
         names.append(package.name);
         EXPECT_TRUE(package.license && package.license->size() > 200) << package.name.toStdString();
-        EXPECT_FALSE(package.version.isEmpty()) << package.name.toStdString();
+        EXPECT_TRUE(package.version && !package.version->isEmpty()) << package.name.toStdString();
     }
     for (const QString used : {"Qt 6", "QCoro", "mGBA", "SDL 2", "libsecret", "OpenSSL", "Bootstrap Icons"})
         EXPECT_TRUE(names.contains(used)) << used.toStdString();
+}
 
+QList<PackageRecord> readPackages(const QByteArray& json)
+{
     QTemporaryFile file;
-    ASSERT_TRUE(file.open());
-    file.write(R"([{"identity": "a", "name": "A"}, {"identity": "b", "name": "B", "license": "MIT"}, {"name": "C"}])");
+    EXPECT_TRUE(file.open());
+    file.write(json);
     file.close();
-    const auto read = readPackageList(file.fileName());
+    return readPackageList(file.fileName());
+}
+
+TEST(PackageList, ReadsTheWholeListOrNothing)
+{
+    const QByteArray first = R"({"kind": "debian", "identity": "a", "name": "A", "location": "https://a.example"})";
+    const auto read = readPackages("[" + first + R"(, {"kind": "npm", "identity": "b", "name": "B", "location": "",
+        "version": "1.0", "branch": null, "license": "MIT", "stars": 5}])");
     ASSERT_EQ(read.size(), 2);
-    EXPECT_FALSE(read[0].license);
+    EXPECT_FALSE(read[0].version || read[0].license);
+    EXPECT_EQ(read[1].version, "1.0");
+    EXPECT_FALSE(read[1].branch);
     EXPECT_EQ(read[1].license, "MIT");
+
+    // Any one of these beside the first record leaves nothing to show.
+    const char* unreadable[] = {
+        R"({"identity": "b", "name": "B", "location": "l"})",
+        R"({"kind": "k", "name": "B", "location": "l"})",
+        R"({"kind": "k", "identity": "b", "location": "l"})",
+        R"({"kind": "k", "identity": "b", "name": "B"})",
+        R"({"kind": "k", "identity": null, "name": "B", "location": "l"})",
+        R"({"kind": "k", "identity": "b", "name": 2, "location": "l"})",
+        R"({"kind": "k", "identity": "b", "name": "B", "location": "l", "version": 3})",
+        R"({"kind": "k", "identity": "b", "name": "B", "location": "l", "license": ["MIT"]})",
+        R"("b")",
+    };
+    for (const char* record : unreadable)
+        EXPECT_TRUE(readPackages("[" + first + ", " + record + "]").isEmpty()) << record;
+    for (const QByteArray& file : {R"({"packages": [)" + first + "]}", "[" + first, QByteArray()})
+        EXPECT_TRUE(readPackages(file).isEmpty()) << file.toStdString();
     EXPECT_TRUE(readPackageList("/nonexistent/package-list.json").isEmpty());
 }
 

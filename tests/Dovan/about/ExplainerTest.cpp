@@ -71,7 +71,25 @@ TEST_F(Explainer, StepsForwardAndBackWithEscapeMeaningBack)
     QTest::keyClick(explainer(), Qt::Key_Escape);
     test::settle();
     EXPECT_TRUE(texts().contains("Step 3 of 4"));
-    EXPECT_TRUE(test::findButton(*sheet(), "Open Focus Filters"));
+    EXPECT_TRUE(test::findButton(*sheet(), "Open Do Not Disturb"));
+}
+
+TEST_F(Explainer, EachStepTakesTheFocusToItsTitle)
+{
+    defaults.set(keys::onboardingState, "pending");
+    showTour();
+    ASSERT_TRUE(sheet());
+    const auto focusedName = [this] {
+        // Once the step before has been deleted, which it is later.
+        test::settle();
+        const QWidget* focused = explainer()->window()->focusWidget();
+        return focused ? focused->accessibleName() : QString();
+    };
+    EXPECT_EQ(focusedName(), "Step 1 of 4: What Dovan does");
+    test::press(*sheet(), "Next");
+    EXPECT_EQ(focusedName(), "Step 2 of 4: Companion App");
+    test::press(*sheet(), "Back");
+    EXPECT_EQ(focusedName(), "Step 1 of 4: What Dovan does");
 }
 
 TEST_F(Explainer, FinishingOnboardingSwallowsThisReleasesNotesForGood)

@@ -12,7 +12,8 @@ TEST(AccessibilitySetupAssistant, NamesDovanInItsTextsAndTakesOnlyAKnownFont)
     platform::PreferenceStore preferences;
     const auto plain = dovan::makeAccessibilitySetupAssistantConfiguration(preferences);
     EXPECT_EQ(plain.content.message.resolved("Dovan"), "Drag Dovan into the list above to allow Accessibility");
-    EXPECT_EQ(plain.content.dragAccessibilityHelp.resolved("Dovan"), "Drag Dovan into the list in System Settings");
+    EXPECT_EQ(plain.content.dragAccessibilityHelp.resolved("Dovan"),
+              "Drag Dovan into the list in the accessibility settings");
     EXPECT_EQ(plain.content.title, std::nullopt);
     EXPECT_EQ(plain.layout, quillox::MacPermissionSetupAssistantLayout::compact);
     EXPECT_EQ(plain.missingWindowTimeout, 6.0);

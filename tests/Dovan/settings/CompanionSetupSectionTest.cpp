@@ -40,9 +40,9 @@ TEST(CompanionStatusLine, SaysWhatTheBridgeDoesWithTheFirstRuleThatApplies)
 
 TEST(CompanionStatusLine, AddsWhyTheRelayIsNotReadyAfterTheNearbyState)
 {
-    const QString relay = "iCloud relay unavailable: the network is unavailable";
+    const QString relay = "Cloud relay unavailable: the network is unavailable";
     EXPECT_EQ(companionStatusLine(true, {}, true, 0, relay).text,
-              "Ready for pairing \u2014 iCloud relay unavailable: the network is unavailable");
+              "Ready for pairing \u2014 Cloud relay unavailable: the network is unavailable");
     const auto connected = companionStatusLine(true, {}, true, 2, relay);
     EXPECT_EQ(connected.text, "Connected to 2 companion devices \u2014 " + relay);
     EXPECT_TRUE(connected.color == Color::orange);
@@ -79,8 +79,8 @@ TEST(CompanionTutorialSheet, StandsTheCardBesideTheCopyWithinTheSettingsWindowAn
         test::settle();
         const auto* card = sheet.findChild<WebsiteQRCodeView*>();
         const auto texts = sheet.findChildren<quillox::Text*>();
-        const auto lastBullet =
-            std::ranges::find(texts, "Great for remote iPhone workflows on Mac with Dovan.", &quillox::Text::text);
+        const auto lastBullet = std::ranges::find(
+            texts, "Great for remote iPhone workflows on your computer with Dovan.", &quillox::Text::text);
         ASSERT_TRUE(card && lastBullet != texts.end());
         const QRect cardArea(card->mapTo(&sheet, QPoint()), card->size());
         const QRect bulletArea((*lastBullet)->mapTo(&sheet, QPoint()), (*lastBullet)->size());

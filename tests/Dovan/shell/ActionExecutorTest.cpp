@@ -93,20 +93,26 @@ TEST_F(Shell, CustomIconsNeedAStoredPair)
     EXPECT_THAT(sentSignals, ElementsAre("style_icon_selected_leaf", "style_icon_selected_custom"));
 }
 
-TEST_F(Shell, ClicksMeanWhatTheBehaviorSettingSays)
+TEST_F(Shell, ClicksMeanWhatTheBehaviorSettingSaysAndOpenThePopoverWhereThePanelSaid)
 {
     QString meanings;
+    QList<QRect> anchors;
     QObject::connect(&statusItemController, &DovanStatusItemController::primaryActionRequested,
                      [&] { meanings += "act "; });
-    QObject::connect(&statusItemController, &DovanStatusItemController::menuRequested, [&] { meanings += "menu "; });
+    QObject::connect(&statusItemController, &DovanStatusItemController::menuRequested, [&](const QRect& anchor) {
+        meanings += "menu ";
+        anchors += anchor;
+    });
+    const QRect place(1300, 2, 24, 24);
     for (const bool behavior : {false, true}) {
         window.setBehavior(behavior);
-        emit statusItem.clicked(Qt::LeftButton, Qt::ShiftModifier);
-        emit statusItem.clicked(Qt::LeftButton, Qt::ControlModifier);
-        emit statusItem.clicked(Qt::RightButton, {});
-        emit statusItem.clicked(Qt::NoButton, {});
+        emit statusItem.clicked(Qt::LeftButton, Qt::ShiftModifier, place);
+        emit statusItem.clicked(Qt::LeftButton, Qt::ControlModifier, place);
+        emit statusItem.clicked(Qt::RightButton, {}, place);
+        emit statusItem.clicked(Qt::NoButton, {}, place);
     }
     EXPECT_EQ(meanings, "menu act act menu act menu menu menu ");
+    EXPECT_EQ(anchors, QList<QRect>(5, place));
 }
 
 TEST_F(Shell, TheRouterCopiesTheStateAndRefusesARouteWithoutItsValue)

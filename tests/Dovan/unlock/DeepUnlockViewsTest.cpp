@@ -17,7 +17,7 @@ namespace {
 const QString enable = "Enable Deep Unlock";
 const QString removal = "Remove saved password";
 const QString removalFailure = "Unlock is off, but the saved password could not be removed. Try again.";
-const QString wrongPassword = "Check your Mac password and try again.";
+const QString wrongPassword = "Check your login password and try again.";
 const QString needsX11 = "Deep Unlock needs an X11 session, because Wayland lets no program type on the lock screen. "
                          "You can choose one on the login screen.";
 
@@ -81,6 +81,17 @@ TEST_F(DeepUnlockViews, EnablingNeedsThePermissionAPasswordAndTheButton)
     EXPECT_EQ(clock.pendingTimerCount(), 0);
 }
 
+TEST_F(DeepUnlockViews, OnX11WithoutXTestTheSheetSaysSo)
+{
+    unlock.input.isGranted = false;
+    unlock.input.lack = platform::UserInput::AccessLack::noTypingExtension;
+    press(form, "Set up Deep Unlock");
+    const auto texts = shownTexts(*sheet());
+    EXPECT_TRUE(texts.contains("Deep Unlock needs the XTest extension of the X server to type on the lock screen, and "
+                               "this X server has none."));
+    EXPECT_FALSE(texts.contains(needsX11));
+}
+
 TEST_F(DeepUnlockViews, TheSheetStaysShutToInputWhileSavingAndSaysWhatFailed)
 {
     press(form, "Set up Deep Unlock");
@@ -99,7 +110,7 @@ TEST_F(DeepUnlockViews, TheSheetStaysShutToInputWhileSavingAndSaysWhatFailed)
     unlock.checker.pause->finish(true);
     EXPECT_TRUE(eventually([&] { return canPress("Cancel"); }));
     EXPECT_TRUE(shownTexts(*sheet()).contains(
-        "Dovan could not save the password. Check iCloud or Nearby pairing and try again."));
+        "Dovan could not save the password. Check the cloud relay or Nearby pairing and try again."));
 }
 
 TEST_F(DeepUnlockViews, AFailedRemovalShowsUntilARetryOrANewSetUp)

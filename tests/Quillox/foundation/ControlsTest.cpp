@@ -11,8 +11,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 using namespace quillox;
@@ -104,6 +107,40 @@ TEST(Typography, EveryViewFollowsTheStoredChoiceAsItChanges)
     EXPECT_EQ(Typography::shared().family(), AppTypographyFont::system);
     EXPECT_NE(headline.font().family(), AppFontRegistrar::familyName(AppTypographyFont::openDyslexic));
     Typography::shared().follow(platform::PreferenceStore::standard(), key);
+}
+
+/// The families in which the text is drawn, in order.
+QStringList drawingFamilies(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList families;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        families.append(run.rawFont().familyName());
+    families.removeDuplicates();
+    return families;
+}
+
+TEST(Typography, EveryCharacterShownIsInTheChosenFamilyOrTheSansBehindIt)
+{
+    // Digits, and the other characters that Dovan shows beyond ASCII: its durations, arcade guide and texts.
+    const QString shown = QString::fromUtf8("Version 2.3.0 (45) 01:23:45 \u221e \u2191 \u2193 \u2190 \u2192 "
+                                            "\u2026 \u2019 \u00b7 \u201c\u201d \u2014 \u00d7 \u00a9");
+    for (const auto family : allTypographyFonts) {
+        if (family == AppTypographyFont::system)
+            continue;
+        const QString chosen = AppFontRegistrar::familyName(family);
+        for (const TextStyle& style : {TextStyle::body, TextStyle::caption.medium(), TextStyle::headline}) {
+            const QFont font = Typography::shared().font(style, family);
+            for (const QString& drawnIn : drawingFamilies(shown, font)) {
+                EXPECT_TRUE(drawnIn == chosen || drawnIn == "Inter")
+                    << rawValue(family).toStdString() << " falls back to " << drawnIn.toStdString();
+            }
+            EXPECT_EQ(drawingFamilies("0123456789", font), QStringList{chosen}) << rawValue(family).toStdString();
+        }
+    }
 }
 
 TEST(Typography, TheBundledFamiliesLoadAndShipTheirLicences)

@@ -1,7 +1,10 @@
 #include "Quillox/settings/window/AppSettingsPaneToolbarController.h"
 #include "Quillox/settings/window/AppSettingsWindowResizer.h"
 
+#include "tests/support/Waiting.h"
+
 #include <QAbstractButton>
+#include <QAccessible>
 #include <gtest/gtest.h>
 
 using namespace quillox;
@@ -51,6 +54,23 @@ TEST_F(PaneToolbar, SelectsByCodeSilentlyAndReportsOnlyClicks)
     EXPECT_EQ(chosen, QStringList({"Start"}));
     EXPECT_TRUE(item(controller, "Bar.pane.Start")->isChecked());
     EXPECT_FALSE(item(controller, "Bar.pane.Odd id.2")->isChecked());
+}
+
+TEST_F(PaneToolbar, ShowsItsPanesToAScreenReaderAsPagesOfWhichOneIsSelected)
+{
+    test::settle();
+    auto controller = make("Start");
+    controller.select("Odd id.2");
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(controller.toolbar());
+    EXPECT_EQ(list->role(), QAccessible::PageTabList);
+    ASSERT_EQ(list->childCount(), 2);
+    for (const auto& [index, name, isSelected] : {std::tuple{0, "Start", false}, std::tuple{1, "Odd", true}}) {
+        const QAccessibleInterface* page = list->child(index);
+        EXPECT_EQ(page->role(), QAccessible::PageTab) << name;
+        EXPECT_EQ(page->text(QAccessible::Name), name);
+        EXPECT_EQ(bool(page->state().selected), isSelected) << name;
+        EXPECT_FALSE(page->state().checked) << name;
+    }
 }
 
 constexpr QRect visible(0, 30, 1440, 870);

@@ -22,7 +22,7 @@ QWidget* makeRows()
     for (const auto& line : {companionStatusLine(true, {}, false, 0), companionStatusLine(true, {}, true, 0),
                              companionStatusLine(true, {}, true, 1), companionStatusLine(true, {}, true, 3),
                              companionStatusLine(true, {}, true, 1,
-                                                 "iCloud relay unavailable: sign in with the same Apple Account on "
+                                                 "Cloud relay unavailable: sign in to the same WebDAV account on "
                                                  "both devices"),
                              companionStatusLine(true,
                                                  "Nearby discovery is unavailable: the Avahi daemon is not "

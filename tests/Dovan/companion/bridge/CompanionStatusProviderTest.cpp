@@ -32,4 +32,34 @@ TEST(CompanionStatusProvider, ShowsTheBatteryThatTheDesktopReportsAndAnnouncesEa
     EXPECT_EQ(announced, 3);
 }
 
+TEST(CompanionStatusProvider, CallsDeepControlSetUpWhenItsSettingsDoAndNotForHavingOnceAsked)
+{
+    test::RelayFixture fixture;
+    auto& source = fixture.source;
+    struct Case {
+        bool isGranted;
+        bool wasPrompted;
+        bool isEnabled;
+        bool isActive;
+        CompanionDeepControlState state;
+    };
+    using enum CompanionDeepControlState;
+    const Case cases[] = {
+        {false, false, false, false, notSetup}, {false, true, true, true, notSetup},
+        {true, false, false, false, disabled},  {true, false, true, false, enabled},
+        {true, true, true, false, enabled},     {true, false, true, true, active},
+    };
+    for (const auto& [isGranted, wasPrompted, isEnabled, isActive, state] : cases) {
+        source.isDeepControlGranted = isGranted;
+        fixture.defaults.set(keys::deepAwakePermissionPrompted, wasPrompted);
+        fixture.defaults.set(keys::deepAwakeEnabled, isEnabled);
+        source.isEnabled = isActive;
+        source.isSimulating = isActive;
+        EXPECT_EQ(fixture.provider.makeStatusSnapshot().deepControlState, state)
+            << isGranted << wasPrompted << isEnabled << isActive;
+    }
+    source.isSimulating = false;
+    EXPECT_EQ(fixture.provider.makeStatusSnapshot().deepControlState, enabled) << "awake but standing by";
+}
+
 } // namespace

@@ -61,14 +61,14 @@ TEST(BridgeRelay, MirrorsTheRelaysStatusAndSignalsOnlyChangesOfReadiness)
     bootstrapper.startIfEnabled();
     settle();
     EXPECT_TRUE(bootstrapper.cloudRelayReady());
-    EXPECT_EQ(bootstrapper.cloudRelayStatusMessage(), "iCloud relay is ready");
+    EXPECT_EQ(bootstrapper.cloudRelayStatusMessage(), "Cloud relay is ready");
     EXPECT_EQ(bridge.relaySignals(), "companion_cloud_relay_state_changed state=ready");
 
     bridge.unlock.cloud.accountName.clear();
     emit bridge.unlock.cloud.accountChanged();
     settle();
     EXPECT_EQ(bootstrapper.cloudRelayStatusMessage(),
-              "iCloud relay unavailable: sign in with the same Apple Account on both devices");
+              "Cloud relay unavailable: sign in to the same WebDAV account on both devices");
     EXPECT_EQ(bridge.relaySignals(),
               "companion_cloud_relay_state_changed state=ready, companion_cloud_relay_state_changed state=unavailable");
 

@@ -46,17 +46,17 @@ struct Relay : RelayFixture {
 TEST(CloudRelay, StartsOffAndBecomesReadyWithAStatusRecordAndAMailbox)
 {
     Relay test;
-    EXPECT_EQ(test.relay.statusMessage(), "iCloud relay is off");
+    EXPECT_EQ(test.relay.statusMessage(), "Cloud relay is off");
     EXPECT_FALSE(test.relay.isReady());
     test.start();
-    EXPECT_EQ(test.reports, QStringList({"Checking iCloud availability…", "iCloud relay is ready"}));
+    EXPECT_EQ(test.reports, QStringList({"Checking the WebDAV account…", "Cloud relay is ready"}));
     EXPECT_TRUE(test.relay.isReady());
     EXPECT_TRUE(test.isAvailable());
     EXPECT_EQ(test.mailbox()[mailboxRecord::targetDeviceID], test.deviceID);
 
     test.relay.setEnabled(false);
     settle();
-    EXPECT_EQ(test.relay.statusMessage(), "iCloud relay is off");
+    EXPECT_EQ(test.relay.statusMessage(), "Cloud relay is off");
     EXPECT_FALSE(test.isAvailable());
     EXPECT_TRUE(test.status().contains(statusRecord::snapshot));
     EXPECT_EQ(test.clock.pendingTimerCount(), 0);
@@ -68,7 +68,7 @@ TEST(CloudRelay, SignedOutSaysWhyAndAsksTheServerNothing)
     test.cloud.accountName.clear();
     test.start();
     EXPECT_EQ(test.relay.statusMessage(),
-              "iCloud relay unavailable: sign in with the same Apple Account on both devices");
+              "Cloud relay unavailable: sign in to the same WebDAV account on both devices");
     EXPECT_EQ(test.requests, QStringList());
     test.clock.advance(10min);
     EXPECT_EQ(test.requests, QStringList());
@@ -87,14 +87,14 @@ TEST(CloudRelay, WorkOfAnEarlierSwitchChangesNothing)
     test.relay.setEnabled(false);
     test.clock.advance(5s);
     settle();
-    EXPECT_EQ(test.relay.statusMessage(), "iCloud relay is off");
+    EXPECT_EQ(test.relay.statusMessage(), "Cloud relay is off");
     EXPECT_FALSE(test.isAvailable());
 
     test.relay.setEnabled(true);
     test.relay.setEnabled(true);
     test.clock.advance(5s);
     settle();
-    EXPECT_EQ(test.reports.count("iCloud relay is ready"), 1);
+    EXPECT_EQ(test.reports.count("Cloud relay is ready"), 1);
 }
 
 TEST(CloudRelay, BacksOffAfterFailuresAndRecoversWithTheNextSuccess)
@@ -107,7 +107,7 @@ TEST(CloudRelay, BacksOffAfterFailuresAndRecoversWithTheNextSuccess)
     test.failure = {Code::serviceUnavailable, "busy"};
     test.clock.advance(8s + 16s + 32s + 64s + 120s);
     settle();
-    EXPECT_EQ(test.relay.statusMessage(), "iCloud relay unavailable: iCloud is temporarily unavailable");
+    EXPECT_EQ(test.relay.statusMessage(), "Cloud relay unavailable: the WebDAV server is temporarily unavailable");
     QList<qint64> polls;
     for (const auto time : test.timesOf("fetch " + test.mailboxName()))
         polls << time - start;

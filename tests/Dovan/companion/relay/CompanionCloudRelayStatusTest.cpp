@@ -31,19 +31,19 @@ TEST(RelayBackOff, DoublesUpToTwoMinutesUnlessTheServerAsksForLonger)
 
 TEST(RelayStatusText, NamesTheReason)
 {
-    EXPECT_EQ(RelayStatus().message(), "iCloud relay is off");
-    EXPECT_EQ(RelayStatus{RelayStatus::Kind::checking}.message(), "Checking iCloud availability…");
+    EXPECT_EQ(RelayStatus().message(), "Cloud relay is off");
+    EXPECT_EQ(RelayStatus{RelayStatus::Kind::checking}.message(), "Checking the WebDAV account…");
     EXPECT_EQ(RelayStatus::unavailable(relayErrorReason({Code::notAuthenticated, "401"})).message(),
-              "iCloud relay unavailable: sign in with the same Apple Account on both devices");
+              "Cloud relay unavailable: sign in to the same WebDAV account on both devices");
     EXPECT_EQ(relayAccountReason(platform::CloudAccountStatus::noAccount),
-              "sign in with the same Apple Account on both devices");
+              "sign in to the same WebDAV account on both devices");
     EXPECT_EQ(relayAccountReason(platform::CloudAccountStatus::available), std::nullopt);
 
     const std::pair<Code, QString> reasons[] = {
         {Code::networkFailure, "the network is unavailable"},
-        {Code::requestRateLimited, "iCloud is temporarily unavailable"},
-        {Code::serviceUnavailable, "iCloud is temporarily unavailable"},
-        {Code::permissionFailure, "this Apple Account cannot access the relay"},
+        {Code::requestRateLimited, "the WebDAV server is temporarily unavailable"},
+        {Code::serviceUnavailable, "the WebDAV server is temporarily unavailable"},
+        {Code::permissionFailure, "this WebDAV account cannot access the relay"},
         {Code::quotaExceeded, "The account's storage is full."},
     };
     for (const auto& [code, reason] : reasons)

@@ -16,7 +16,8 @@ struct FakeCompanionSource : dovan::CompanionStatusSource {
     bool companionChargerConnected() const override { return false; }
     bool companionClosedLidModeEnabled() const override { return false; }
     bool companionAllowsDisplaySleep() const override { return false; }
-    bool companionDeepControlSimulatingActivity() const override { return false; }
+    bool companionDeepControlSimulatingActivity() const override { return isSimulating; }
+    bool companionDeepControlPermissionGranted() const override { return isDeepControlGranted; }
     std::optional<double> companionActiveDurationSeconds() const override { return std::nullopt; }
     QString companionRemainingTimeDescription() const override { return isEnabled ? "indefinite" : "inactive"; }
     std::optional<qint64> companionActiveIntervalIndex() const override { return intervalIndex; }
@@ -42,6 +43,8 @@ struct FakeCompanionSource : dovan::CompanionStatusSource {
     bool companionSetAllowsDisplaySleep(bool) override { return ++commandCount, false; }
 
     bool isEnabled = false;
+    bool isSimulating = false;
+    bool isDeepControlGranted = false;
     qint64 intervalIndex = 8;
     std::optional<qint64> customSeconds;
     int commandCount = 0;

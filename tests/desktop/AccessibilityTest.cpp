@@ -1,0 +1,361 @@
+#include "tests/desktop/RunningDovan.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace test;
+
+namespace {
+
+/// What a user acts on, as a screen reader calls it.
+const QStringList controlRoles{"push button", "toggle button", "check box",   "radio button", "page tab", "link",
+                               "text",        "password text", "spin button", "combo box",    "slider",   "menu item"};
+/// The smallest box that a pointer can be expected to hit.
+constexpr int leastSide = 16;
+
+QRect extentsOf(const QJsonObject& node)
+{
+    const QJsonArray box = node["extents"].toArray();
+    return {box[0].toInt(), box[1].toInt(), box[2].toInt(), box[3].toInt()};
+}
+
+/// Dovan's accessibility tree as a screen reader reads it over the accessibility bus: its application, whose
+/// children are its windows.
+QJsonObject accessibilityTree()
+{
+    const auto result = run(sourcePath("tools/desktop/accessibility-tree"), {"Dovan"});
+    return QJsonDocument::fromJson(result.output.toUtf8()).object();
+}
+
+/// The shown window so named, once it is in the tree; empty when it never is.
+QJsonObject treeOfWindow(const QString& name)
+{
+    QJsonObject found;
+    const bool isShown = eventually([&] {
+        for (const auto& child : accessibilityTree()["children"].toArray()) {
+            const QJsonObject window = child.toObject();
+            const auto states = window["states"].toArray();
+            if (window["name"] == name && states.contains("showing") && !window["children"].toArray().isEmpty())
+                found = window;
+        }
+        return !found.isEmpty();
+    });
+    return isShown ? found : QJsonObject();
+}
+
+struct Control {
+    QJsonObject node;
+    /// Where what holds it lies. A scrolled list lies partly outside its window, but its controls lie inside it.
+    QRect container;
+};
+
+void collectControls(const QJsonObject& node, const QRect& container, QList<Control>& controls)
+{
+    if (controlRoles.contains(node["role"].toString()))
+        controls.append({node, container});
+    for (const auto& child : node["children"].toArray())
+        collectControls(child.toObject(), extentsOf(node), controls);
+}
+
+/// Each control of the window has a name of its own and lies, at a size that can be hit, within what holds it.
+void expectEveryControlNamedApartAndInPlace(const QJsonObject& window)
+{
+    const QString windowName = window["name"].toString();
+    QList<Control> controls;
+    collectControls(window, extentsOf(window), controls);
+    EXPECT_FALSE(controls.isEmpty()) << windowName.toStdString();
+    QStringList names;
+    for (const auto& [control, container] : controls) {
+        const QString name = control["name"].toString();
+        const QString where = windowName + ": " + control["role"].toString() + " \"" + name + "\"";
+        const QRect box = extentsOf(control);
+        EXPECT_FALSE(name.trimmed().isEmpty()) << where.toStdString();
+        EXPECT_FALSE(names.contains(name)) << where.toStdString() << " is named like another";
+        EXPECT_TRUE(container.contains(box)) << where.toStdString() << " lies outside what holds it";
+        EXPECT_GE(std::min(box.width(), box.height()), leastSide) << where.toStdString() << " is too small";
+        names.append(name);
+    }
+}
+
+/// Orca, reading Dovan aloud into its log.
+class ScreenReader {
+public:
+    /// Its user's settings are its defaults, with any of `settings` laid over them ("enablePositionSpeaking").
+    explicit ScreenReader(const QJsonObject& settings = {})
+    {
+        if (!settings.isEmpty()) {
+            QJsonObject profile = settings;
+            profile["profile"] = QJsonArray{"Default", "default"};
+            const QJsonObject file{{"general", QJsonObject()},
+                                   {"pronunciations", QJsonObject()},
+                                   {"keybindings", QJsonObject()},
+                                   {"profiles", QJsonObject{{"default", profile}}}};
+            const QString folder = qEnvironmentVariable("PRIVATE_DESKTOP") + "/orca";
+            QDir().mkpath(folder);
+            QFile stored(folder + "/user-settings.conf");
+            if (!stored.open(QIODevice::WriteOnly) || stored.write(QJsonDocument(file).toJson()) < 0)
+                throw std::runtime_error("Cannot store the screen reader's settings");
+        }
+        startServices({"accessibility-bus", "sound", "speech", "screen-reader"});
+    }
+
+    /// What it has said since the last call, one utterance a line.
+    QStringList heard()
+    {
+        // It writes through a terminal, which ends each line with a carriage return too.
+        const QStringList lines = log().remove('\r').split('\n');
+        QStringList spoken;
+        // Each line also tells the voice, after the quoted text. A text of several lines goes on in lines of its
+        // own, of which the first is enough here.
+        static const QRegularExpression utterance(R"(SPEECH OUTPUT: '(.*?)('( ?\{.*\}| voice=.*)?)?$)");
+        for (qsizetype index = m_linesRead; index < lines.size() - 1; ++index) {
+            if (const auto match = utterance.match(lines[index]); match.hasMatch())
+                spoken.append(match.captured(1));
+        }
+        m_linesRead = std::max(m_linesRead, lines.size() - 1);
+        return spoken;
+    }
+
+    /// Whether it comes to say each of the words, in this order, since what it said that was last matched. A
+    /// control's name and role are one utterance, its state and description the next.
+    [[nodiscard]] bool says(const QStringList& words, std::chrono::milliseconds limit = std::chrono::seconds(15))
+    {
+        QString pattern;
+        for (const QString& word : words)
+            pattern += (pattern.isEmpty() ? "" : ".*") + QRegularExpression::escape(word);
+        const QRegularExpression wanted(pattern, QRegularExpression::DotMatchesEverythingOption);
+        return eventually(
+            [&] {
+                for (const QString& line : heard()) {
+                    said.append(line);
+                    m_unmatched += line + '\n';
+                }
+                const auto match = wanted.match(m_unmatched);
+                if (match.hasMatch())
+                    m_unmatched = m_unmatched.mid(match.capturedEnd());
+                return match.hasMatch();
+            },
+            limit);
+    }
+
+    /// Presses Tab until the focus comes to a control of which it says each of the words, at most `presses` times.
+    [[nodiscard]] bool tabsTo(const QStringList& words, int presses)
+    {
+        QString pattern;
+        for (const QString& word : words)
+            pattern += (pattern.isEmpty() ? "" : ".*") + QRegularExpression::escape(word);
+        const QRegularExpression wanted(pattern);
+        for (int press = 0; press < presses; ++press) {
+            xdotool({"key", "--clearmodifiers", "Tab"});
+            // It echoes the key ("tab "), then reads the control in focus. What it still had to say of the control
+            // before, such as its description, comes before the echo.
+            bool isEchoed = false;
+            QString focused;
+            const bool spoke = eventually([&] {
+                for (const QString& line : heard()) {
+                    said.append(line);
+                    if (line == "tab ")
+                        isEchoed = true;
+                    else if (isEchoed && focused.isEmpty())
+                        focused = line;
+                }
+                return !focused.isEmpty();
+            });
+            if (!spoke)
+                return false;
+            if (wanted.match(focused).hasMatch()) {
+                m_unmatched.clear();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// Everything that it has said, for a failure's message.
+    std::string transcript() const { return said.join('\n').toStdString(); }
+
+    QStringList said;
+
+private:
+    static QString log()
+    {
+        return QString::fromUtf8(readFile(qEnvironmentVariable("PRIVATE_DESKTOP") + "/logs/screen-reader-speech.log"));
+    }
+
+    qsizetype m_linesRead = 0;
+    QString m_unmatched;
+};
+
+void pressKey(const QString& key)
+{
+    xdotool({"key", "--clearmodifiers", key});
+}
+
+TEST(AccessibilityOnDesktop, EveryWindowIsInTheTreeWithEachControlNamedApartInItsPlace)
+{
+    startServices({"accessibility-bus", "tray"});
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+
+    click(trayIconGeometry().center());
+    const QJsonObject popover = treeOfWindow("Dovan");
+    ASSERT_FALSE(popover.isEmpty()) << "the popover is in the tree";
+    EXPECT_EQ(popover["role"], "frame");
+    expectEveryControlNamedApartAndInPlace(popover);
+    pressKey("Escape");
+
+    for (const QString pane : {"start", "awake", "deep", "style", "about"}) {
+        ASSERT_EQ(dovan({"open-pane", pane}).exitCode, 0);
+        const QString title = pane.left(1).toUpper() + pane.mid(1);
+        ASSERT_TRUE(settledWindow(title).isValid()) << title.toStdString();
+        const QJsonObject window = treeOfWindow(title);
+        ASSERT_FALSE(window.isEmpty()) << title.toStdString();
+        expectEveryControlNamedApartAndInPlace(window);
+    }
+}
+
+TEST(ScreenReaderOnDesktop, SpeaksThePopoverAsTheKeyboardGoesThroughItAndSwitchesDovanOn)
+{
+    ScreenReader reader;
+    startServices({"tray"});
+    const RunningDovan program;
+    click(trayIconGeometry().center());
+    ASSERT_TRUE(reader.says({"Activate Dovan", "push button", "Off"})) << reader.transcript();
+
+    const QStringList controls[] = {
+        {"Choose duration", "push button"},      {"Turn on Keep Lid Awake", "push button", "Off"},
+        {"Turn on Deep Control", "push button"}, {"Settings", "push button"},
+        {"Quit Dovan", "push button"},           {"Activate Dovan", "push button"},
+    };
+    for (const auto& words : controls) {
+        pressKey("Tab");
+        EXPECT_TRUE(reader.says(words)) << words.join(' ').toStdString() << "\n" << reader.transcript();
+    }
+    pressKey("space");
+    EXPECT_TRUE(eventually([] { return dovanState("active") == "true"; }));
+    // Orca reads a control's new name and state once the focus comes back to it.
+    pressKey("shift+Tab");
+    EXPECT_TRUE(reader.says({"Quit Dovan", "push button"})) << reader.transcript();
+    pressKey("Tab");
+    EXPECT_TRUE(reader.says({"Deactivate Dovan", "push button", "On"})) << reader.transcript();
+}
+
+TEST(ScreenReaderOnDesktop, SpeaksEachSettingsPaneAsAPageAndItsControlsWithTheirState)
+{
+    // A listener who asks for it hears which page of how many is in focus.
+    ScreenReader reader({{"enablePositionSpeaking", true}});
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    ASSERT_EQ(dovan({"open-pane", "start"}).exitCode, 0);
+    ASSERT_TRUE(settledWindow("Start").isValid());
+    xdotool({"windowactivate", "--sync", xdotool({"search", "--onlyvisible", "--name", "^Start$"})});
+
+    // The toolbar comes first, its selected page in focus; each pane is a page, which Space opens.
+    ASSERT_TRUE(reader.says({"Start", "frame"})) << reader.transcript();
+    for (int index = 1; const QString pane : {"Awake", "Deep", "Style", "About"}) {
+        pressKey("Tab");
+        const QString position = QString("%1 of 5").arg(++index);
+        EXPECT_TRUE(reader.says({pane, "page tab", position})) << pane.toStdString() << "\n" << reader.transcript();
+        pressKey("space");
+        ASSERT_TRUE(settledWindow(pane).isValid()) << pane.toStdString();
+    }
+    for (const char* key : {"shift+Tab", "shift+Tab", "shift+Tab", "space"})
+        pressKey(key);
+    ASSERT_TRUE(settledWindow("Awake").isValid());
+    // On through the pages to the pane, its switches, their info buttons and the duration segments.
+    const QStringList awakeControls[] = {
+        {"Deep", "page tab"},
+        {"Style", "page tab"},
+        {"About", "page tab"},
+        {"Activate Dovan at launch", "check box", "not checked"},
+        {"Allow display sleep", "check box", "not checked"},
+        {"About Allow display sleep", "push button"},
+        {"Keep awake with closed lid", "check box", "not checked"},
+        {"About Closed Lid Mode", "push button"},
+        {"Activate on charger connect", "check box"},
+        {"Deactivate on charger disconnect", "check box"},
+        {"Duration in minutes", "5", "not selected", "radio button"},
+    };
+    for (const auto& words : awakeControls) {
+        pressKey("Tab");
+        EXPECT_TRUE(reader.says(words)) << words.join(' ').toStdString() << "\n" << reader.transcript();
+    }
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"selected"})) << reader.transcript();
+}
+
+TEST(ScreenReaderOnDesktop, StepsThroughTheExplainerWithTheFocusOnEachNewStepsTitle)
+{
+    ScreenReader reader;
+    const RunningDovan program({{"dovan.onboarding.state", "pending"}});
+    ASSERT_TRUE(reader.says({"What is Dovan?", "dialog"})) << reader.transcript();
+    EXPECT_TRUE(reader.says({"Step 1 of 4: What Dovan does", "heading"})) << reader.transcript();
+    expectEveryControlNamedApartAndInPlace(treeOfWindow("What is Dovan?"));
+
+    // Return presses Next, the default button, while the focus is on the title; Escape steps back.
+    const std::pair<const char*, QString> steps[] = {
+        {"Return", "Step 2 of 4: Companion App"},
+        {"Return", "Step 3 of 4: When to use it"},
+        {"Escape", "Step 2 of 4: Companion App"},
+    };
+    for (const auto& [key, title] : steps) {
+        pressKey(key);
+        EXPECT_TRUE(reader.says({title, "heading"})) << title.toStdString() << "\n" << reader.transcript();
+    }
+    pressKey("Tab");
+    EXPECT_TRUE(reader.says({"Learn more", "push button"})) << reader.transcript();
+}
+
+TEST(ScreenReaderOnDesktop, PlaysAndPausesAGameInTheArcadeByKeyboard)
+{
+    ScreenReader reader;
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    ASSERT_EQ(dovan({"open-pane", "about"}).exitCode, 0);
+    ASSERT_TRUE(settledWindow("About").isValid());
+    ASSERT_TRUE(reader.says({"About", "frame"})) << reader.transcript();
+    ASSERT_TRUE(reader.tabsTo({"Dovan Arcade", "push button"}, 40)) << reader.transcript();
+    pressKey("space");
+    ASSERT_TRUE(reader.says({"Dovan Arcade", "frame"})) << reader.transcript();
+    expectEveryControlNamedApartAndInPlace(treeOfWindow("Dovan Arcade"));
+
+    // The library, with no silent stop: the previous and next games, then Play.
+    ASSERT_TRUE(reader.tabsTo({"Next game", "push button"}, 3)) << reader.transcript();
+    ASSERT_TRUE(reader.tabsTo({"Play", "push button"}, 1)) << reader.transcript();
+    pressKey("space");
+    ASSERT_TRUE(reader.tabsTo({"Pause", "push button"}, 12)) << reader.transcript();
+    // While a game runs, Space is one of its buttons; Escape pauses it.
+    pressKey("Escape");
+    EXPECT_TRUE(reader.says({"Paused", "dialog"})) << reader.transcript();
+    EXPECT_TRUE(reader.tabsTo({"Sound", "check box"}, 8)) << reader.transcript();
+    EXPECT_TRUE(reader.tabsTo({"Continue", "push button"}, 8)) << reader.transcript();
+    // The game goes on, and the focus comes back to a control of its page.
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"Dovan Companion", "frame", "push button"})) << reader.transcript();
+}
+
+TEST(ScreenReaderOnDesktop, AnswersAPairingAlertByKeyboard)
+{
+    ScreenReader reader;
+    startServices({"avahi", "keychain", "logind", "notifications", "screen-saver"});
+    const RunningDovan program({{"companionSetupEnabled", true}});
+    const QTemporaryDir phone;
+    QProcess pairing;
+    pairing.start(programPath("dovan-companion"), {"pair", phone.path(), "--name", "Ada's phone"});
+
+    // The alert takes the focus to Deny, its safe answer; Allow is one step back.
+    ASSERT_TRUE(reader.says({"alert", "Pairing Request", "Verify this pairing code"})) << reader.transcript();
+    EXPECT_TRUE(reader.says({"Deny", "push button"})) << reader.transcript();
+    expectEveryControlNamedApartAndInPlace(treeOfWindow("Pairing Request"));
+    pressKey("shift+Tab");
+    EXPECT_TRUE(reader.says({"Allow", "push button"})) << reader.transcript();
+    pressKey("space");
+    ASSERT_TRUE(eventually([&] { return pairing.state() == QProcess::NotRunning; }, std::chrono::seconds(60)));
+    EXPECT_EQ(pairing.exitCode(), 0) << pairing.readAllStandardError().toStdString();
+}
+
+} // namespace
