@@ -30,19 +30,20 @@ def allow_pairing(state):
         raise SystemExit("Pairing failed.")
 
 
-start_services("avahi", "keychain", "sound", "logind")
-store_preferences(companionSetupEnabled=True)
-with running("dovan"), tempfile.TemporaryDirectory() as folder:
-    state = str(pathlib.Path(folder) / "phone")
-    wait_until(lambda: "deviceID=" in output(program("dovan-companion"), "discover"), pause=0.1)
-    allow_pairing(state)
-    time.sleep(1)
-    measured = subprocess.run([program("dovan-companion"), "bench", state, "--count", str(ROUNDS)], capture_output=True,
-                              text=True)
-    print(measured.stdout, measured.stderr)
-    fields = measured.stdout.split()
-    figures = dict(zip(fields[::2], map(float, fields[1::2])))
-    parts = figures["echo"] + figures["keychain"]
-    ratio = figures["command"] / parts
-    report("Paired command's round trip", f"{figures['command']:.2f} ms against {figures['echo']:.2f} ms echo "
-           f"+ {figures['keychain']:.2f} ms keychain: {ratio:.2f}x", f"at most {BUDGET}x", ratio <= BUDGET)
+if __name__ == "__main__":
+    start_services("avahi", "keychain", "sound", "logind")
+    store_preferences(companionSetupEnabled=True)
+    with running("dovan"), tempfile.TemporaryDirectory() as folder:
+        state = str(pathlib.Path(folder) / "phone")
+        wait_until(lambda: "deviceID=" in output(program("dovan-companion"), "discover"), pause=0.1)
+        allow_pairing(state)
+        time.sleep(1)
+        measured = subprocess.run([program("dovan-companion"), "bench", state, "--count", str(ROUNDS)],
+                                  capture_output=True, text=True)
+        print(measured.stdout, measured.stderr)
+        fields = measured.stdout.split()
+        figures = dict(zip(fields[::2], map(float, fields[1::2])))
+        parts = figures["echo"] + figures["keychain"]
+        ratio = figures["command"] / parts
+        report("Paired command's round trip", f"{figures['command']:.2f} ms against {figures['echo']:.2f} ms echo "
+               f"+ {figures['keychain']:.2f} ms keychain: {ratio:.2f}x", f"at most {BUDGET}x", ratio <= BUDGET)
