@@ -266,12 +266,11 @@ TEST_F(CompanionOnDesktop, MemoryStaysFlatThroughThousandsOfCommandsStatusReques
 
     QProcess watching;
     watching.start(programPath("dovan-companion"), {"watch", phone.folder, "--seconds", "60"});
+    const QStringList commands{"enableDovan",  "requestStatus", "enableAllowDisplaySleep",
+                               "disableDovan", "statusRequest", "disableAllowDisplaySleep"};
     QProcess soaking;
     soaking.start(programPath("dovan-companion"),
-                  {"soak", phone.folder, "--commands",
-                   "enableDovan,requestStatus,enableAllowDisplaySleep,statusRequest,disableDovan,"
-                   "disableAllowDisplaySleep",
-                   "--count", "3000", "--every", "75"});
+                  {"soak", phone.folder, "--commands", commands.join(','), "--count", "3000", "--every", "75"});
     MemorySamples samples;
     const bool isDone = eventually(
         [&] {
