@@ -23,9 +23,23 @@ namespace {
 /// How long quitting waits for last messages to leave.
 constexpr std::chrono::seconds farewellLimit(2);
 
+/// Real time, unless a benchmark asks for the engine's and the companions' timers to run faster.
+platform::Clock& engineClock()
+{
+    static const auto compressed = []() -> std::unique_ptr<platform::Clock> {
+        constexpr int fastest = 1000;
+        const int scale = std::min(qEnvironmentVariableIntValue("DOVAN_TIME_SCALE"), fastest);
+        if (scale <= 1)
+            return nullptr;
+        qCWarning(logShell, "Timers run %d times as fast, as DOVAN_TIME_SCALE asks", scale);
+        return platform::Clock::compressed(scale);
+    }();
+    return compressed ? *compressed : platform::Clock::system();
+}
+
 EngineServices desktopServices(DovanControlSharedState& controls)
 {
-    return {.clock = platform::Clock::system(),
+    return {.clock = engineClock(),
             .defaults = platform::PreferenceStore::standard(),
             .center = platform::NotificationCenter::shared(),
             .controls = controls,

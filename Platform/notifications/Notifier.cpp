@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHash>
 
+#include <algorithm>
 #include <memory>
 
 namespace platform {
@@ -43,8 +44,8 @@ public:
 
     void withdraw(const QString& identifier) override
     {
-        if (const auto number = m_posted.take(identifier); number && *number != 0)
-            close(*number);
+        if (const auto posted = m_posted.take(identifier); posted.number && *posted.number != 0)
+            close(*posted.number);
     }
 
     void beep() override { QApplication::beep(); }
@@ -64,11 +65,11 @@ private:
             hints,       defaultExpiry};
 
         const auto number = std::make_shared<uint>();
-        m_posted.insert(notification.identifier, number);
+        remember(notification.identifier, number);
         const auto reply = co_await m_server.call("Notify", arguments);
         *number = succeeded(reply) ? reply.arguments().value(0).toUInt() : 0;
 
-        const bool isWanted = m_posted.value(notification.identifier) == number;
+        const bool isWanted = m_posted.value(notification.identifier).number == number;
         if (isWanted && *number == 0)
             m_posted.remove(notification.identifier);
         else if (!isWanted && *number != 0)
@@ -77,10 +78,21 @@ private:
 
     void close(uint number) { m_server.send("CloseNotification", {number}); }
 
+    void remember(const QString& identifier, std::shared_ptr<uint> number)
+    {
+        m_posted.insert(identifier, {std::move(number), ++m_postings});
+        if (m_posted.size() <= maxRemembered)
+            return;
+        const auto oldest = std::min_element(m_posted.begin(), m_posted.end(), [](const auto& one, const auto& other) {
+            return one.order < other.order;
+        });
+        m_posted.erase(oldest);
+    }
+
     QString identifierOf(uint number) const
     {
         for (const auto& [identifier, posted] : m_posted.asKeyValueRange()) {
-            if (*posted == number)
+            if (*posted.number == number)
                 return identifier;
         }
         return {};
@@ -88,8 +100,18 @@ private:
 
     BusObject m_server{Bus::session, "org.freedesktop.Notifications", "/org/freedesktop/Notifications",
                        "org.freedesktop.Notifications", true};
-    /// The server's number for each notification that is shown; zero while it is on its way.
-    QHash<QString, std::shared_ptr<uint>> m_posted;
+    struct Posted {
+        /// Zero while it is on its way.
+        std::shared_ptr<uint> number;
+        /// Which posting it was, counted from the first.
+        quint64 order = 0;
+    };
+    /// A server that keeps every notification until the user closes it would otherwise have each one remembered
+    /// here. Beyond these, the oldest is forgotten, and stays on the screen until the user closes it.
+    static constexpr qsizetype maxRemembered = 32;
+    /// The server's number for each notification that is shown, until the server says that it is closed.
+    QHash<QString, Posted> m_posted;
+    quint64 m_postings = 0;
 };
 
 } // namespace

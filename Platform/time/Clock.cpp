@@ -52,7 +52,41 @@ protected:
     }
 };
 
+class CompressedClock final : public Clock {
+public:
+    explicit CompressedClock(int scale)
+        : m_scale(std::max(scale, 1))
+        , m_uptimeStart(readClock(CLOCK_MONOTONIC))
+        , m_sinceBootStart(readClock(CLOCK_BOOTTIME))
+    {
+    }
+
+    QDateTime now() const override { return QDateTime::currentDateTimeUtc(); }
+    Duration uptime() const override { return faster(CLOCK_MONOTONIC, m_uptimeStart); }
+    Duration sinceBoot() const override { return faster(CLOCK_BOOTTIME, m_sinceBootStart); }
+
+protected:
+    Timer schedule(Duration delay, bool repeats, std::function<void()> callback) override
+    {
+        // Rounded up, so that a timer still never fires early by this clock's own reckoning.
+        const Duration shortened((delay.count() + m_scale - 1) / m_scale);
+        return Timer(std::make_unique<EventLoopSchedule>(shortened, repeats, std::move(callback)));
+    }
+
+private:
+    Duration faster(clockid_t clock, Duration start) const { return start + (readClock(clock) - start) * m_scale; }
+
+    const int m_scale;
+    const Duration m_uptimeStart;
+    const Duration m_sinceBootStart;
+};
+
 } // namespace
+
+std::unique_ptr<Clock> Clock::compressed(int scale)
+{
+    return std::make_unique<CompressedClock>(scale);
+}
 
 Clock& Clock::system()
 {

@@ -41,6 +41,10 @@ public:
 
     /// The real clock. Its timers run on the calling thread's event loop, and never early.
     static Clock& system();
+    /// The real clock, with its timers and steady times running `scale` times as fast, so that a benchmark can live
+    /// through hours of heartbeats and countdowns in minutes. Calendar time stays true, so that what other machines
+    /// stamp still compares with it.
+    static std::unique_ptr<Clock> compressed(int scale);
 
     /// Calendar time, in UTC. The user can set it, so it can jump.
     virtual QDateTime now() const = 0;

@@ -11,6 +11,8 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -208,17 +210,33 @@ void StatusItem::paint()
     if (m_image.isNull())
         return;
     m_isPaintedForDarkPanel = isPanelDark();
-    QList<QImage> pictures;
-    for (const int side : iconSides)
-        pictures.append(panelPicture(m_image, side, m_isPaintedForDarkPanel));
+    const PaintedIcon& painted = paintedIcon();
     if (m_notifierItem)
-        m_notifierItem->setIcon(pictures);
-    if (m_trayIcon) {
-        QIcon icon;
-        for (const auto& picture : pictures)
-            icon.addPixmap(QPixmap::fromImage(picture));
-        m_trayIcon->setIcon(icon);
+        m_notifierItem->setIcon(painted.pictures);
+    if (m_trayIcon)
+        m_trayIcon->setIcon(painted.icon);
+}
+
+const StatusItem::PaintedIcon& StatusItem::paintedIcon()
+{
+    const auto same = std::ranges::find_if(m_painted, [this](const PaintedIcon& painted) {
+        return painted.isForDarkPanel == m_isPaintedForDarkPanel && painted.image == m_image;
+    });
+    if (same != m_painted.end()) {
+        std::rotate(m_painted.begin(), same, same + 1);
+        return m_painted.front();
     }
+    PaintedIcon painted{m_image, m_isPaintedForDarkPanel, {}, {}};
+    for (const int side : iconSides) {
+        painted.pictures.append(panelPicture(m_image, side, m_isPaintedForDarkPanel));
+        painted.icon.addPixmap(QPixmap::fromImage(painted.pictures.constLast()));
+    }
+    m_painted.insert(m_painted.begin(), std::move(painted));
+    // Active and inactive, on a light and a dark panel.
+    constexpr std::size_t keptIcons = 4;
+    if (m_painted.size() > keptIcons)
+        m_painted.pop_back();
+    return m_painted.front();
 }
 
 } // namespace platform

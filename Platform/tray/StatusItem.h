@@ -4,11 +4,13 @@
 
 #include "Platform/tray/TrayHost.h"
 
+#include <QIcon>
 #include <QImage>
 #include <QObject>
 #include <QRect>
 
 #include <memory>
+#include <vector>
 
 class QAction;
 class QEvent;
@@ -59,6 +61,17 @@ private:
     QString m_toolTip;
     QRect m_lastClickPlace;
     bool m_isPaintedForDarkPanel = false;
+    struct PaintedIcon {
+        QImage image;
+        bool isForDarkPanel = false;
+        QList<QImage> pictures;
+        QIcon icon;
+    };
+    /// The icon for the image, painted for the panel as it is now, or as it was painted last time.
+    const PaintedIcon& paintedIcon();
+    /// The icons painted last, newest first. Showing one of them again hands the tray the very same icon, whose
+    /// scaled pixmaps Qt has cached already; a new one for each change would fill that cache with copies.
+    std::vector<PaintedIcon> m_painted;
 };
 
 } // namespace platform

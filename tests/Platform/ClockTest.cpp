@@ -66,3 +66,24 @@ TEST(ClockSleep, NeverResumesIntoAnOwnerDestroyedJustAfterTheDelayRanOut)
 }
 
 } // namespace
+
+TEST(CompressedClock, RunsTimersAndSteadyTimeFasterButKeepsTheCalendarTrue)
+{
+    constexpr int scale = 100;
+    const auto clock = platform::Clock::compressed(scale);
+    const auto uptimeBefore = clock->uptime();
+    const auto realBefore = platform::Clock::system().uptime();
+    const QDateTime calendarBefore = QDateTime::currentDateTimeUtc();
+
+    bool isDue = false;
+    const auto timer = clock->after(10s, [&isDue] { isDue = true; });
+    ASSERT_TRUE(test::eventually([&isDue] { return isDue; }, 5s));
+
+    const auto real = platform::Clock::system().uptime() - realBefore;
+    // Never early by its own reckoning, and a hundred times as fast as the real clock.
+    EXPECT_GE(clock->uptime() - uptimeBefore, 10s);
+    EXPECT_LT(real, 5s);
+    EXPECT_GE(clock->uptime() - uptimeBefore, real * scale - 50ms * scale);
+    EXPECT_LE(qAbs(clock->now().msecsTo(QDateTime::currentDateTimeUtc())), 1000);
+    EXPECT_GE(clock->now(), calendarBefore);
+}

@@ -4,7 +4,7 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -97,12 +97,6 @@ struct CompanionOnDesktop : testing::Test {
     QString browser = folders.filePath("browser");
     QString opened = folders.filePath("opened");
 };
-
-qint64 residentKilobytes(qint64 processID)
-{
-    const QString status = QString::fromUtf8(readFile(QString("/proc/%1/status").arg(processID)));
-    return QRegularExpression(R"(VmRSS:\s+(\d+))").match(status).captured(1).toLongLong();
-}
 
 TEST_F(CompanionOnDesktop, AClientFindsDovanPairsThroughTheAlertDrivesItAndIsTrustedAfterARestart)
 {
@@ -229,7 +223,7 @@ TEST_F(CompanionOnDesktop, StrangersByTheHundredCannotCrowdOutAPairedCompanion)
     RunningDovan program(companionsOn);
     const Companion phone = companion("phone");
     ASSERT_EQ(pair(phone, true).exitCode, 0);
-    [[maybe_unused]] const qint64 before = residentKilobytes(program.processID());
+    [[maybe_unused]] const double before = program.residentKilobytes();
 
     QProcess idle;
     QProcess noisy;
@@ -246,7 +240,7 @@ TEST_F(CompanionOnDesktop, StrangersByTheHundredCannotCrowdOutAPairedCompanion)
     }
 #if !defined(__SANITIZE_ADDRESS__)
     // AddressSanitizer keeps what is freed aside for a while, so its figure says nothing.
-    EXPECT_LT(residentKilobytes(program.processID()) - before, 64 * 1024);
+    EXPECT_LT(program.residentKilobytes() - before, 64 * 1024);
 #endif
 
     idle.kill();
@@ -256,6 +250,45 @@ TEST_F(CompanionOnDesktop, StrangersByTheHundredCannotCrowdOutAPairedCompanion)
     EXPECT_EQ(phone("status").exitCode, 0);
     // Strangers fill the log only so far.
     EXPECT_LT(program.log().count("Stranger"), 100);
+}
+
+TEST_F(CompanionOnDesktop, MemoryStaysFlatThroughThousandsOfCommandsStatusRequestsAndHeartbeats)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer keeps what is freed aside for a while, so memory says nothing";
+#endif
+    // A heartbeat every quarter of a second rather than every twelve.
+    qputenv("DOVAN_TIME_SCALE", "50");
+    const auto realTime = qScopeGuard([] { qunsetenv("DOVAN_TIME_SCALE"); });
+    RunningDovan program(companionsOn);
+    const Companion phone = companion("phone");
+    ASSERT_EQ(pair(phone, true).exitCode, 0);
+
+    QProcess watching;
+    watching.start(programPath("dovan-companion"), {"watch", phone.folder, "--seconds", "60"});
+    const QStringList commands{"enableDovan",  "requestStatus", "enableAllowDisplaySleep",
+                               "disableDovan", "statusRequest", "disableAllowDisplaySleep"};
+    QProcess soaking;
+    soaking.start(programPath("dovan-companion"),
+                  {"soak", phone.folder, "--commands", commands.join(','), "--count", "3000", "--every", "75"});
+    MemorySamples samples;
+    const bool isDone = eventually(
+        [&] {
+            while (soaking.canReadLine()) {
+                const double steps = QString::fromUtf8(soaking.readLine()).section(' ', 1, 1).toDouble();
+                samples.emplace_back(steps, program.residentKilobytes());
+            }
+            return soaking.state() == QProcess::NotRunning;
+        },
+        std::chrono::seconds(90));
+    ASSERT_TRUE(isDone && soaking.exitCode() == 0) << soaking.readAllStandardError().toStdString();
+    ASSERT_EQ(samples.size(), 40U);
+    watching.kill();
+    watching.waitForFinished();
+
+    // Memory that grew with use kept 2 to 4 KB a command.
+    EXPECT_LT(steadyGrowthPerStep(samples), 0.5)
+        << "from " << samples.front().second << " kB to " << samples.back().second << " kB";
 }
 
 TEST_F(CompanionOnDesktop, ALockedOrAbsentKeychainRefusesPairingWithoutAskingAndLosesNoPairing)

@@ -1,5 +1,7 @@
 #include "tests/desktop/RunningDovan.h"
 
+#include <QScopeGuard>
+
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -155,6 +157,32 @@ TEST(KeepAwakeOnDesktop, ARightClickOnTheIconTogglesEvenInATrayThatStartsLate)
     constexpr int rightButton = 3;
     click(trayIconGeometry().center(), rightButton);
     EXPECT_TRUE(becomesActive(true));
+}
+
+TEST(KeepAwakeOnDesktop, MemoryStaysFlatThroughHundredsOfCountdownsLinksAndNotifications)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer keeps what is freed aside for a while, so memory says nothing";
+#endif
+    startServices({"logind", "notifications", "tray"});
+    // A countdown of two seconds ends in a twenty-fifth of one.
+    qputenv("DOVAN_TIME_SCALE", "50");
+    const auto realTime = qScopeGuard([] { qunsetenv("DOVAN_TIME_SCALE"); });
+    RunningDovan program({{"showNotification", true}});
+    ASSERT_EQ(dovan({"set-duration", "custom", "--seconds", "2"}).exitCode, 0);
+
+    MemorySamples samples;
+    for (int round = 1; round <= 160; ++round) {
+        // Each change of state takes or drops the holds, changes the icon and posts a notification.
+        ASSERT_EQ(dovan({"activate"}).exitCode, 0);
+        ASSERT_TRUE(becomesActive(false)) << "the countdown did not end";
+        ASSERT_EQ(dovan({"dovan://activate?source=control_center", "dovan://deactivate"}).exitCode, 0);
+        if (round % 5 == 0)
+            samples.emplace_back(round, program.residentKilobytes());
+    }
+    // Memory that grew with use kept 2 to 5 KB at each change.
+    EXPECT_LT(steadyGrowthPerStep(samples), 0.5)
+        << "from " << samples.front().second << " kB to " << samples.back().second << " kB";
 }
 
 } // namespace

@@ -9,7 +9,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <limits>
+#include <span>
 
 namespace test {
 namespace {
@@ -207,6 +210,45 @@ RunningDovan::RunningDovan(const QVariantMap& preferences, const QStringList& ar
     m_process.waitForStarted();
     if (!eventually([this] { return !isRunning() || !dovanState("active").isEmpty(); }) || !isRunning())
         throw std::runtime_error("Dovan did not start:\n" + log().toStdString());
+}
+
+double RunningDovan::residentKilobytes() const
+{
+    const QString status = QString::fromUtf8(readFile(QString("/proc/%1/status").arg(processID())));
+    return QRegularExpression(R"(VmRSS:\s+(\d+))").match(status).captured(1).toDouble();
+}
+
+namespace {
+
+/// The slope of the least-squares line through the samples.
+double slope(std::span<const std::pair<double, double>> samples)
+{
+    double meanSteps = 0;
+    double meanKilobytes = 0;
+    for (const auto& [steps, kilobytes] : samples) {
+        meanSteps += steps / double(samples.size());
+        meanKilobytes += kilobytes / double(samples.size());
+    }
+    double covariance = 0;
+    double spread = 0;
+    for (const auto& [steps, kilobytes] : samples) {
+        covariance += (steps - meanSteps) * (kilobytes - meanKilobytes);
+        spread += (steps - meanSteps) * (steps - meanSteps);
+    }
+    return spread > 0 ? covariance / spread : 0;
+}
+
+} // namespace
+
+double steadyGrowthPerStep(const MemorySamples& samples)
+{
+    const std::span all(samples);
+    const auto afterWarmUp = all.subspan(samples.size() / 4);
+    const std::size_t part = afterWarmUp.size() / 3;
+    double least = std::numeric_limits<double>::infinity();
+    for (std::size_t index = 0; index < 3; ++index)
+        least = std::min(least, slope(afterWarmUp.subspan(index * part, part)));
+    return least;
 }
 
 RunningDovan::~RunningDovan()

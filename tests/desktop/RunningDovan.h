@@ -9,6 +9,9 @@
 #include <QProcess>
 #include <QRect>
 
+#include <utility>
+#include <vector>
+
 namespace test {
 
 /// Runs one of Dovan's commands, or hands links over.
@@ -52,6 +55,13 @@ QImage screenshot(const QRect& area);
 /// The part of the area that comes to differ from the picture, once something has been drawn there.
 QRect eventuallyDrawnOver(const QRect& area, const QImage& before);
 
+/// (steps done, resident kilobytes), in the order taken.
+using MemorySamples = std::vector<std::pair<double, double>>;
+/// Kilobytes a step that memory grows by throughout: the least of the slopes of straight lines fitted to each third
+/// of the samples after the first quarter, which fills caches and the allocator's pools. The allocator takes memory
+/// in steps of a hundred kilobytes or more; one such step lifts one third, while growth with use lifts all three.
+double steadyGrowthPerStep(const MemorySamples& samples);
+
 class RunningDovan {
 public:
     /// Starts Dovan as a user who has been through the introduction and wants no window at launch, unless the
@@ -61,6 +71,8 @@ public:
     ~RunningDovan();
 
     qint64 processID() const { return m_process.processId(); }
+    /// Its resident memory now.
+    double residentKilobytes() const;
     bool isRunning() const { return m_process.state() == QProcess::Running; }
     /// What it has written to standard error so far.
     QString log();

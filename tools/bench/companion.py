@@ -84,33 +84,34 @@ def refused_per_second(port):
     return STRANGERS / (time.perf_counter() - start)
 
 
-start_services("avahi", "keychain", "sound", "logind")
-store_preferences(companionSetupEnabled=True)
-with running("dovan"), tempfile.TemporaryDirectory() as folder:
-    state = str(pathlib.Path(folder) / "phone")
-    wait_until(lambda: "deviceID=" in output(program("dovan-companion"), "discover"), pause=0.1)
-    allow_pairing(state)
-    time.sleep(1)
-    measured = subprocess.run([program("dovan-companion"), "bench", state, "--count", str(ROUNDS)], capture_output=True,
-                              text=True)
-    print(measured.stdout, measured.stderr)
-    fields = measured.stdout.split()
-    figures = dict(zip(fields[::2], map(float, fields[1::2])))
-    parts = figures["echo"] + figures["keychain"]
-    ratio = figures["command"] / parts
-    report("Paired command's round trip", f"{figures['command']:.2f} ms against {figures['echo']:.2f} ms echo "
-           f"+ {figures['keychain']:.2f} ms keychain: {ratio:.2f}x", f"at most {BUDGET}x", ratio <= BUDGET)
+if __name__ == "__main__":
+    start_services("avahi", "keychain", "sound", "logind")
+    store_preferences(companionSetupEnabled=True)
+    with running("dovan"), tempfile.TemporaryDirectory() as folder:
+        state = str(pathlib.Path(folder) / "phone")
+        wait_until(lambda: "deviceID=" in output(program("dovan-companion"), "discover"), pause=0.1)
+        allow_pairing(state)
+        time.sleep(1)
+        measured = subprocess.run([program("dovan-companion"), "bench", state, "--count", str(ROUNDS)], capture_output=True,
+                                  text=True)
+        print(measured.stdout, measured.stderr)
+        fields = measured.stdout.split()
+        figures = dict(zip(fields[::2], map(float, fields[1::2])))
+        parts = figures["echo"] + figures["keychain"]
+        ratio = figures["command"] / parts
+        report("Paired command's round trip", f"{figures['command']:.2f} ms against {figures['echo']:.2f} ms echo "
+               f"+ {figures['keychain']:.2f} ms keychain: {ratio:.2f}x", f"at most {BUDGET}x", ratio <= BUDGET)
 
-    at_rest = [get_state_seconds() for _ in range(ROUNDS)]
-    rest = statistics.median(at_rest)
-    for command in FLOOD_COMMANDS:
-        times, line = flood(state, command)
-        print(line)
-        worst = percentile(times, 0.99)
-        report(f"get-state while {FLOOD} x {command[0]}",
-               f"p99 {worst * 1000:.0f} ms, median {statistics.median(times) * 1000:.0f} ms: "
-               f"{worst / rest:.1f}x rest", f"at most {FLOOD_BUDGET * 1000:.0f} ms", worst <= FLOOD_BUDGET)
+        at_rest = [get_state_seconds() for _ in range(ROUNDS)]
+        rest = statistics.median(at_rest)
+        for command in FLOOD_COMMANDS:
+            times, line = flood(state, command)
+            print(line)
+            worst = percentile(times, 0.99)
+            report(f"get-state while {FLOOD} x {command[0]}",
+                   f"p99 {worst * 1000:.0f} ms, median {statistics.median(times) * 1000:.0f} ms: "
+                   f"{worst / rest:.1f}x rest", f"at most {FLOOD_BUDGET * 1000:.0f} ms", worst <= FLOOD_BUDGET)
 
-    port = int(output(program("dovan-companion"), "discover").split("\t")[2])
-    rate = refused_per_second(port)
-    report("Strangers refused", f"{rate:.0f} a second, {STRANGERS} in all", "none", True)
+        port = int(output(program("dovan-companion"), "discover").split("\t")[2])
+        rate = refused_per_second(port)
+        report("Strangers refused", f"{rate:.0f} a second, {STRANGERS} in all", "none", True)

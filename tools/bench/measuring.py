@@ -30,8 +30,9 @@ def store_preferences(**values):
 
 
 @contextlib.contextmanager
-def running(name, *arguments):
-    process = subprocess.Popen([program(name), *arguments], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+def running(name, *arguments, environment=None):
+    process = subprocess.Popen([program(name), *arguments], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                               env={**os.environ, **(environment or {})})
     try:
         yield process
     finally:

@@ -57,18 +57,19 @@ def open_and_close_popover(icon):
     wait_until(lambda: not popover_open(), 0.01)
 
 
-start_services("logind", "tray")
-store_preferences()
-with running("dovan") as dovan:
-    wait_until(lambda: subprocess.run([program("dovan"), "get-state"], capture_output=True).returncode == 0, 0.05)
-    icon = tray_icon()
-    # The first time loads what every later time shares: fonts, symbols, styles.
-    open_and_close_settings()
-    open_and_close_popover(icon)
-    before = resident_megabytes(dovan)
-    for _ in range(TIMES):
+if __name__ == "__main__":
+    start_services("logind", "tray")
+    store_preferences()
+    with running("dovan") as dovan:
+        wait_until(lambda: subprocess.run([program("dovan"), "get-state"], capture_output=True).returncode == 0, 0.05)
+        icon = tray_icon()
+        # The first time loads what every later time shares: fonts, symbols, styles.
         open_and_close_settings()
         open_and_close_popover(icon)
-    growth = resident_megabytes(dovan) - before
-    report(f"Growth over {TIMES} openings of settings and popover", f"{growth:.1f} MB", f"under {GROWTH_LIMIT_MB} MB",
-           growth < GROWTH_LIMIT_MB)
+        before = resident_megabytes(dovan)
+        for _ in range(TIMES):
+            open_and_close_settings()
+            open_and_close_popover(icon)
+        growth = resident_megabytes(dovan) - before
+        report(f"Growth over {TIMES} openings of settings and popover", f"{growth:.1f} MB",
+               f"under {GROWTH_LIMIT_MB} MB", growth < GROWTH_LIMIT_MB)

@@ -35,6 +35,10 @@ constexpr auto usage = R"(Usage: dovan-companion COMMAND [OPTIONS]
   bench STATE [--count N]           time a paired command beside a bare TLS echo and a keychain read
   flood STATE NAME [--count N] [--level L] [--index I] [--seconds S]
                                     send N commands as fast as the link takes them, and time their answers
+  soak STATE --commands A,B,... [--count N] [--every K]
+                                    send N commands in turn on one link, each after the last one's answer,
+                                    printing how many are done every K (100); statusRequest is a bare
+                                    status request
   relay status --server URL --user USER --device ID
                                     print the status that the computer keeps in the cloud relay
   relay command NAME --server URL --user USER --device ID [--level L] [--index I] [--seconds S]
@@ -532,6 +536,51 @@ int bench(const Options& options, ClientState& state)
     return 0;
 }
 
+/// One of soak's steps: a command, or with none a bare status request, which a snapshot alone answers.
+bool askAndWait(Link& link, std::optional<CompanionCommand> command)
+{
+    if (!command)
+        return link.send(CompanionStatusRequestPayload{})
+            && link.receive(CompanionMessageType::statusSnapshot, 10s).has_value();
+    CompanionCommandRequestPayload request;
+    request.command = *command;
+    request.requestId = QUuid::createUuid();
+    // Every answer is followed by a snapshot: waiting for both keeps one command under way at a time.
+    return link.send(request) && link.receive(CompanionMessageType::commandResult, 10s)
+        && link.receive(CompanionMessageType::statusSnapshot, 10s);
+}
+
+int soak(const Options& options, ClientState& state)
+{
+    const int count = options.parser.value("count").toInt();
+    const int every = std::max(1, options.parser.value("every").toInt());
+    std::vector<std::optional<CompanionCommand>> steps;
+    for (const auto& name : options.parser.value("commands").split(',', Qt::SkipEmptyParts)) {
+        const auto command = platform::fromRawValue<CompanionCommand>(name);
+        if (name != "statusRequest" && (!command || *command == CompanionCommand::deepUnlock)) {
+            complain("no such command to repeat: " + name);
+            return 2;
+        }
+        steps.push_back(command);
+    }
+    if (steps.empty()) {
+        complain("soak needs --commands");
+        return 2;
+    }
+    auto link = connectTo(options, state);
+    if (!link)
+        return 1;
+    for (int done = 0; done < count;) {
+        if (!askAndWait(*link, steps[std::size_t(done) % steps.size()])) {
+            complain(QString("no answer after %1 steps").arg(done));
+            return 1;
+        }
+        if (++done % every == 0 || done == count)
+            print(QString("done %1").arg(done).toUtf8());
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -548,6 +597,8 @@ int main(int argc, char* argv[])
                        {"index", "A duration's index, 0 to 9.", "index"},
                        {"seconds", "Seconds.", "seconds", "15"},
                        {"count", "How many.", "count", "50"},
+                       {"commands", "Commands to send in turn.", "names"},
+                       {"every", "How often to say how many are done.", "count", "100"},
                        {"garbage", "Send noise."},
                        {"server", "The cloud relay's WebDAV folder.", "url"},
                        {"user", "The cloud relay's user.", "user"},
@@ -577,7 +628,7 @@ int main(int argc, char* argv[])
     if (verb == "relay")
         return relay(options);
 
-    const QStringList needsState{"pair", "status", "command", "watch", "bench", "flood"};
+    const QStringList needsState{"pair", "status", "command", "watch", "bench", "flood", "soak"};
     if (!needsState.contains(verb) || options.state().isEmpty()
         || ((verb == "command" || verb == "flood") && arguments.size() < 3)) {
         std::fputs(usage, stderr);
@@ -598,5 +649,7 @@ int main(int argc, char* argv[])
         return watch(options, *state);
     if (verb == "flood")
         return flood(options, *state);
+    if (verb == "soak")
+        return soak(options, *state);
     return bench(options, *state);
 }

@@ -8,6 +8,7 @@
 #include <QLoggingCategory>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <limits>
 
 using namespace platform;
@@ -19,6 +20,9 @@ Q_LOGGING_CATEGORY(logRelayWorker, "dovan.companion.relay")
 
 using Code = CloudError::Code;
 using Verdict = MailboxCommandCheck::Verdict;
+
+/// Claimed commands whose results are still to be written.
+constexpr qsizetype maxClaimedRecords = 8;
 
 QJsonValue jsonOf(const auto& value)
 {
@@ -204,7 +208,13 @@ QCoro::Task<std::optional<CompanionCloudClaimedCommand>> CompanionCloudRelayWork
     CloudRecord taken = co_await markCommandProcessed(record, check.commandID);
     // Stored before it runs, so that not even a crash while it runs lets it run again.
     rememberTaken(check.requestID);
-    m_claimedRecords[check.requestID] = std::move(taken);
+    m_claimedRecords[check.requestID] = {std::move(taken), ++m_claims};
+    if (m_claimedRecords.size() > maxClaimedRecords) {
+        const auto oldest = std::min_element(
+            m_claimedRecords.begin(), m_claimedRecords.end(),
+            [](const ClaimedRecord& one, const ClaimedRecord& other) { return one.order < other.order; });
+        m_claimedRecords.erase(oldest);
+    }
     co_return CompanionCloudClaimedCommand{check.requestID, check.request};
 }
 
@@ -214,7 +224,7 @@ QCoro::Task<> CompanionCloudRelayWorker::writeResult(CompanionCloudClaimedComman
     const auto claimed = m_claimedRecords.find(command.requestID);
     if (claimed == m_claimedRecords.end())
         co_return;
-    const CloudRecord record = claimed.value();
+    const CloudRecord record = claimed->record;
     m_claimedRecords.erase(claimed);
     const CompanionCommandResultPayload result{command.requestID, command.command(), success, message};
 

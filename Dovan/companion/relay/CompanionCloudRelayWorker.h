@@ -84,7 +84,15 @@ private:
 
     CompanionCloudRelayWorkerServices m_services;
     CompanionTakenCommands m_takenCommands;
-    QMap<QUuid, platform::CloudRecord> m_claimedRecords;
+    struct ClaimedRecord {
+        platform::CloudRecord record;
+        /// Which claim it was, counted from the first.
+        quint64 order = 0;
+    };
+    /// Each claimed command's mailbox record, until its result is written. One pass runs at a time, so only a pass
+    /// that was abandoned between claim and result leaves one behind; beyond a few, the oldest are forgotten.
+    QMap<QUuid, ClaimedRecord> m_claimedRecords;
+    quint64 m_claims = 0;
     CompanionCloudStatusPublishGate m_statusPublishGate;
     /// Finishes when the latest publish has.
     platform::Completion<bool> m_statusPublishTail;

@@ -10,6 +10,8 @@ namespace {
 Q_LOGGING_CATEGORY(logAnalytics, "dovan.analytics")
 
 constexpr std::chrono::seconds batchDelay(2);
+/// A flood of commands signals at each one; beyond these, a batch takes no more until it has been sent.
+constexpr qsizetype maxBatchedSignals = 200;
 constexpr auto distribution = "direct";
 
 } // namespace
@@ -25,6 +27,8 @@ AnalyticsClient::AnalyticsClient(QUrl url, QString appID, platform::Clock& clock
 
 void AnalyticsClient::add(const QString& name, const SignalParameters& parameters)
 {
+    if (m_batch.size() >= maxBatchedSignals)
+        return;
     QJsonObject all{{"distribution", distribution}, {"product_platform", "linux"}};
     for (const auto& [key, value] : parameters.asKeyValueRange())
         all.insert(key, value);

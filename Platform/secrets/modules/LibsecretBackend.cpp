@@ -18,6 +18,7 @@ namespace {
 
 constexpr int timeoutMilliseconds = 5000;
 constexpr auto collectionInterface = "org.freedesktop.Secret.Collection";
+constexpr auto itemInterface = "org.freedesktop.Secret.Item";
 
 const SecretSchema schema{"org.freedesktop.Secret.Generic",
                           SECRET_SCHEMA_DONT_MATCH_NAME,
@@ -165,10 +166,21 @@ private:
         return !g_variant_is_of_type(isLocked, G_VARIANT_TYPE_BOOLEAN) || g_variant_get_boolean(isLocked);
     }
 
+    /// Asks for the secret itself rather than through secret_service_get_secret_for_dbus_path_sync, whose decoding
+    /// of the answer keeps a copy of each message for good: a kilobyte at every read.
     SecretLookup valueAt(const QByteArray& path)
     {
-        g_autoptr(SecretValue) value =
-            secret_service_get_secret_for_dbus_path_sync(m_service, path, m_cancellable, nullptr);
+        if (!secret_service_ensure_session_sync(m_service, m_cancellable, nullptr))
+            return {};
+        auto* proxy = G_DBUS_PROXY(m_service);
+        g_autoptr(GVariant) reply = g_dbus_connection_call_sync(
+            g_dbus_proxy_get_connection(proxy), g_dbus_proxy_get_name(proxy), path, itemInterface, "GetSecret",
+            g_variant_new("(o)", secret_service_get_session_dbus_path(m_service)), G_VARIANT_TYPE("((oayays))"),
+            G_DBUS_CALL_FLAGS_NONE, timeoutMilliseconds, m_cancellable, nullptr);
+        if (!reply)
+            return {};
+        g_autoptr(GVariant) secret = g_variant_get_child_value(reply, 0);
+        g_autoptr(SecretValue) value = secret_service_decode_dbus_secret(m_service, secret);
         if (!value)
             return {};
         gsize length = 0;

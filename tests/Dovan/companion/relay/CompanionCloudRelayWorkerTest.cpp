@@ -140,6 +140,25 @@ TEST(RelayWorker, ClaimsACommandOnceAndAnswersItOnce)
     EXPECT_EQ(test.requests.count("save " + test.mailboxName()), 3);
 }
 
+TEST(RelayWorker, ForgetsTheOldestOfClaimsWhoseResultsNeverCameOnceThereAreMoreThanAFew)
+{
+    Worker test;
+    finish(test.worker.ensureMailboxRecord());
+    std::vector<std::pair<CompanionCommandRequestPayload, CompanionCloudClaimedCommand>> claims;
+    for (int index = 0; index < 9; ++index) {
+        auto command = test.send(CompanionCommand::enableDovan);
+        auto claimed = finish(test.worker.claimNextCommand());
+        ASSERT_TRUE(claimed);
+        claims.emplace_back(std::move(command), std::move(*claimed));
+    }
+    // Each claim was left behind by a pass that ended before its result; a result is still written for the newest.
+    const int saves = int(test.requests.count("save " + test.mailboxName()));
+    finish(test.worker.writeResult(claims.front().second, true, "Dovan enabled"));
+    EXPECT_EQ(test.requests.count("save " + test.mailboxName()), saves) << "the oldest claim was kept";
+    finish(test.worker.writeResult(claims.back().second, true, "Dovan enabled"));
+    EXPECT_EQ(test.resultFor(claims.back().first)->message, "Dovan enabled");
+}
+
 TEST(RelayWorker, DropsAResultWhenACompanionHasLeftANewerCommandMeanwhile)
 {
     Worker test;
