@@ -167,7 +167,7 @@ QAccessibleInterface* makeInterface(const QString&, QObject* object)
 {
     if (!object)
         return nullptr;
-    if (object == qApp)
+    if (object == QCoreApplication::instance())
         return new AccessibleApplication;
     if (!object->isWidgetType())
         return nullptr;
@@ -198,7 +198,7 @@ void installInterfaces()
 {
     preferOwnInterfaces();
     // Once QApplication has installed the factory of Qt's widgets, which it does after this.
-    QMetaObject::invokeMethod(qApp, &preferOwnInterfaces, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &preferOwnInterfaces, Qt::QueuedConnection);
 }
 Q_COREAPP_STARTUP_FUNCTION(installInterfaces)
 
