@@ -237,9 +237,11 @@ TEST(ScreenReaderOnDesktop, SpeaksThePopoverAsTheKeyboardGoesThroughItAndSwitche
         pressKey("Tab");
         EXPECT_TRUE(reader.says(words)) << words.join(' ').toStdString() << "\n" << reader.transcript();
     }
+    // The button keeps the focus, and its new name and state are heard at once.
     pressKey("space");
+    EXPECT_TRUE(reader.says({"Deactivate Dovan", "On"})) << reader.transcript();
     EXPECT_TRUE(eventually([] { return dovanState("active") == "true"; }));
-    // Orca reads a control's new name and state once the focus comes back to it.
+    // And again as the focus comes back to it.
     pressKey("shift+Tab");
     EXPECT_TRUE(reader.says({"Quit Dovan", "push button"})) << reader.transcript();
     pressKey("Tab");
