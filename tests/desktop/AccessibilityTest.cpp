@@ -291,6 +291,20 @@ TEST(ScreenReaderOnDesktop, SpeaksEachSettingsPaneAsAPageAndItsControlsWithTheir
     EXPECT_TRUE(reader.says({"selected"})) << reader.transcript();
 }
 
+TEST(ScreenReaderOnDesktop, OpensTheSettingsOnAPaneWithTheFocusOnItsPage)
+{
+    ScreenReader reader({{"enablePositionSpeaking", true}});
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    ASSERT_EQ(dovan({"open-pane", "about"}).exitCode, 0);
+    ASSERT_TRUE(settledWindow("About").isValid());
+    EXPECT_TRUE(reader.says({"About", "frame", "About", "page tab", "5 of 5"})) << reader.transcript();
+
+    // Asked for another pane while it is open, it turns the focus to that pane's page too.
+    ASSERT_EQ(dovan({"open-pane", "deep"}).exitCode, 0);
+    ASSERT_TRUE(settledWindow("Deep").isValid());
+    EXPECT_TRUE(reader.says({"Deep", "page tab", "3 of 5"})) << reader.transcript();
+}
+
 TEST(ScreenReaderOnDesktop, StepsThroughTheExplainerWithTheFocusOnEachNewStepsTitle)
 {
     ScreenReader reader;

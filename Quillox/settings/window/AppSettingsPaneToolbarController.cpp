@@ -141,6 +141,14 @@ void AppSettingsPaneToolbarController::select(const QString& paneID)
         setSelectedItemIdentifier(found->second);
 }
 
+void AppSettingsPaneToolbarController::focusSelectedItem()
+{
+    if (!m_toolbar)
+        return;
+    if (auto* item = m_toolbar->findChild<QAbstractButton*>(m_selectedItemIdentifier))
+        item->setFocus(Qt::OtherFocusReason);
+}
+
 void AppSettingsPaneToolbarController::handleSelection(const QString& itemIdentifier)
 {
     const auto* descriptor = pane(itemIdentifier);
