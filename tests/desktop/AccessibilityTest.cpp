@@ -14,9 +14,10 @@ using namespace test;
 
 namespace {
 
-/// What a user acts on, as a screen reader calls it.
-const QStringList controlRoles{"push button", "toggle button", "check box",   "radio button", "page tab", "link",
-                               "text",        "password text", "spin button", "combo box",    "slider",   "menu item"};
+/// What a user acts on or chooses among, as a screen reader calls it.
+const QStringList controlRoles{"push button",   "toggle button", "check box", "radio button",  "page tab",
+                               "page tab list", "link",          "text",      "password text", "spin button",
+                               "combo box",     "slider",        "menu item"};
 /// The smallest box that a pointer can be expected to hit.
 constexpr int leastSide = 16;
 

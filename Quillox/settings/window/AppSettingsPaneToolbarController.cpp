@@ -3,6 +3,7 @@
 #include "Quillox/foundation/Views.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <set>
@@ -70,7 +71,11 @@ private:
 
 class PaneToolbar : public QWidget {
 public:
-    PaneToolbar() { setAccessibility(this, {.role = QAccessible::PageTabList}); }
+    PaneToolbar()
+    {
+        const QString name = QCoreApplication::translate("AppSettingsPaneToolbarController", "Settings panes");
+        setAccessibility(this, {.label = name, .role = QAccessible::PageTabList});
+    }
 };
 
 } // namespace
