@@ -14,9 +14,10 @@ using namespace test;
 
 namespace {
 
-/// What a user acts on, as a screen reader calls it.
-const QStringList controlRoles{"push button", "toggle button", "check box",   "radio button", "page tab", "link",
-                               "text",        "password text", "spin button", "combo box",    "slider",   "menu item"};
+/// What a user acts on or chooses among, as a screen reader calls it.
+const QStringList controlRoles{"push button",   "toggle button", "check box", "radio button",  "page tab",
+                               "page tab list", "link",          "text",      "password text", "spin button",
+                               "combo box",     "slider",        "menu item"};
 /// The smallest box that a pointer can be expected to hit.
 constexpr int leastSide = 16;
 
@@ -237,9 +238,11 @@ TEST(ScreenReaderOnDesktop, SpeaksThePopoverAsTheKeyboardGoesThroughItAndSwitche
         pressKey("Tab");
         EXPECT_TRUE(reader.says(words)) << words.join(' ').toStdString() << "\n" << reader.transcript();
     }
+    // The button keeps the focus, and its new name and state are heard at once.
     pressKey("space");
+    EXPECT_TRUE(reader.says({"Deactivate Dovan", "On"})) << reader.transcript();
     EXPECT_TRUE(eventually([] { return dovanState("active") == "true"; }));
-    // Orca reads a control's new name and state once the focus comes back to it.
+    // And again as the focus comes back to it.
     pressKey("shift+Tab");
     EXPECT_TRUE(reader.says({"Quit Dovan", "push button"})) << reader.transcript();
     pressKey("Tab");
@@ -287,6 +290,20 @@ TEST(ScreenReaderOnDesktop, SpeaksEachSettingsPaneAsAPageAndItsControlsWithTheir
     }
     pressKey("space");
     EXPECT_TRUE(reader.says({"selected"})) << reader.transcript();
+}
+
+TEST(ScreenReaderOnDesktop, OpensTheSettingsOnAPaneWithTheFocusOnItsPage)
+{
+    ScreenReader reader({{"enablePositionSpeaking", true}});
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    ASSERT_EQ(dovan({"open-pane", "about"}).exitCode, 0);
+    ASSERT_TRUE(settledWindow("About").isValid());
+    EXPECT_TRUE(reader.says({"About", "frame", "About", "page tab", "5 of 5"})) << reader.transcript();
+
+    // Asked for another pane while it is open, it turns the focus to that pane's page too.
+    ASSERT_EQ(dovan({"open-pane", "deep"}).exitCode, 0);
+    ASSERT_TRUE(settledWindow("Deep").isValid());
+    EXPECT_TRUE(reader.says({"Deep", "page tab", "3 of 5"})) << reader.transcript();
 }
 
 TEST(ScreenReaderOnDesktop, StepsThroughTheExplainerWithTheFocusOnEachNewStepsTitle)

@@ -71,9 +71,15 @@ public:
         });
         QObject::connect(&m_navigation, &SettingsNavigationState::changed, this, [this] { showSelection(); });
         showSelection();
+        m_toolbar.focusSelectedItem();
     }
 
-    SettingsNavigationState& navigation() { return m_navigation; }
+    /// Turns to the pane, its page in focus, as when the window opens on it.
+    void open(SettingsPane pane)
+    {
+        m_navigation.setSelectedPane(pane);
+        m_toolbar.focusSelectedItem();
+    }
 
 protected:
     bool event(QEvent* event) override
@@ -142,7 +148,7 @@ void WindowManager::showSettingsWindow(const std::optional<QString>& paneRawValu
     const auto requested = offeredPane(paneRawValue);
     if (m_window && (m_window->isVisible() || m_window->isMinimized())) {
         if (requested)
-            m_window->navigation().setSelectedPane(*requested);
+            m_window->open(*requested);
         AppWindowPresenter::present(m_window, statusItemAnchorButton());
         return;
     }

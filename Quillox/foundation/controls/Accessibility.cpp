@@ -15,6 +15,7 @@ namespace quillox {
 namespace {
 
 constexpr auto roleProperty = "quilloxAccessibleRole";
+constexpr auto announcerName = "quilloxAnnouncer";
 
 /// A widget in the role that it was given. Without a role it is hidden, with all that it contains. A label that has
 /// no name of its own gives its text as text too, for review and braille; one with a name keeps to the name, which a
@@ -212,6 +213,30 @@ void setRole(QWidget* widget, QAccessible::Role role)
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
 }
 
+/// Tells a screen reader what the control in focus has become. The desktop's protocol would send its new name
+/// only as a reference to the control, as Qt 6.4 does, which a screen reader cannot speak; a notification that
+/// comes into view is read out whole, its name and then its description, wherever the focus is.
+void announce(QWidget* control)
+{
+    QWidget* window = control->window();
+    if (window == control)
+        return;
+    auto* announcer = window->findChild<QWidget*>(announcerName, Qt::FindDirectChildrenOnly);
+    if (!announcer) {
+        announcer = new QWidget(window);
+        announcer->setObjectName(announcerName);
+        announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
+        announcer->setFocusPolicy(Qt::NoFocus);
+        announcer->resize(0, 0);
+        setRole(announcer, QAccessible::Notification);
+    }
+    announcer->setAccessibleName(control->accessibleName());
+    announcer->setAccessibleDescription(control->accessibleDescription());
+    // Coming into view is what is announced; it need not stay in the tree after.
+    announcer->show();
+    announcer->hide();
+}
+
 } // namespace
 
 void setAccessibility(QWidget* widget, const Accessibility& accessibility)
@@ -220,13 +245,17 @@ void setAccessibility(QWidget* widget, const Accessibility& accessibility)
         setRole(widget, *accessibility.role);
     if (!accessibility.identifier.isEmpty())
         widget->setObjectName(accessibility.identifier);
-    if (!accessibility.label.isEmpty() && accessibility.label != widget->accessibleName())
+    const bool isRenamed = !accessibility.label.isEmpty() && accessibility.label != widget->accessibleName();
+    if (isRenamed)
         widget->setAccessibleName(accessibility.label);
 
     QStringList parts{accessibility.value, accessibility.hint};
     parts.removeAll(QString());
     if (const QString description = parts.join(". "); description != widget->accessibleDescription())
         widget->setAccessibleDescription(description);
+    // Such as a button that turns from "Activate" into "Deactivate" as it is pressed, and keeps the focus.
+    if (isRenamed && widget->hasFocus())
+        announce(widget);
 }
 
 void hideFromAccessibility(QWidget* widget)

@@ -17,7 +17,8 @@ struct Accessibility {
     std::optional<QAccessible::Role> role;
 };
 
-/// An empty label or identifier leaves the present one. What has not changed is not announced again.
+/// An empty label or identifier leaves the present one. What has not changed is not announced again; a new label of
+/// the control in focus is announced at once, with its description.
 void setAccessibility(QWidget* widget, const Accessibility& accessibility);
 
 /// For decoration, and for texts that their control's label repeats.

@@ -3,6 +3,7 @@
 #include "Quillox/foundation/Views.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <set>
@@ -70,7 +71,11 @@ private:
 
 class PaneToolbar : public QWidget {
 public:
-    PaneToolbar() { setAccessibility(this, {.role = QAccessible::PageTabList}); }
+    PaneToolbar()
+    {
+        const QString name = QCoreApplication::translate("AppSettingsPaneToolbarController", "Settings panes");
+        setAccessibility(this, {.label = name, .role = QAccessible::PageTabList});
+    }
 };
 
 } // namespace
@@ -139,6 +144,14 @@ void AppSettingsPaneToolbarController::select(const QString& paneID)
 {
     if (const auto found = m_itemIdentifierByPaneID.find(paneID); found != m_itemIdentifierByPaneID.end())
         setSelectedItemIdentifier(found->second);
+}
+
+void AppSettingsPaneToolbarController::focusSelectedItem()
+{
+    if (!m_toolbar)
+        return;
+    if (auto* item = m_toolbar->findChild<QAbstractButton*>(m_selectedItemIdentifier))
+        item->setFocus(Qt::OtherFocusReason);
 }
 
 void AppSettingsPaneToolbarController::handleSelection(const QString& itemIdentifier)

@@ -40,6 +40,9 @@ public:
 
     /// An unknown id changes nothing. It never calls `onSelect`.
     void select(const QString& paneID);
+    /// Gives the keyboard focus to the selected item, at once or as soon as its window is active: the page that a
+    /// window opens on is what the user hears first and tabs on from.
+    void focusSelectedItem();
 
     /// The toolbar identifier, ".pane." and the pane's id, one per pane in order.
     const QStringList& itemIdentifiers() const { return m_itemIdentifiers; }

@@ -42,6 +42,9 @@ TEST_F(SettingsWindows, OpensOnTheNamedPaneOrElseOnStart)
         QWidget* window = open(asked);
         EXPECT_EQ(window->windowTitle(), title);
         EXPECT_EQ(paneIdentifier(), identifier);
+        // The keyboard starts from the pane's page, which is what a screen reader reads first.
+        ASSERT_TRUE(window->focusWidget());
+        EXPECT_EQ(window->focusWidget()->accessibleName(), title);
         EXPECT_EQ(window->objectName(), "DovanSettingsWindow");
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -60,6 +63,7 @@ TEST_F(SettingsWindows, AnOpenWindowSwitchesOnlyToAPaneThatItOffers)
         EXPECT_EQ(paneIdentifier(), identifier);
     }
     EXPECT_EQ(window->windowTitle(), "Deep");
+    EXPECT_EQ(window->focusWidget()->accessibleName(), "Deep");
     EXPECT_EQ(machine.sentSignals, QStringList({"settings_pane_viewed pane=deep"}));
 }
 

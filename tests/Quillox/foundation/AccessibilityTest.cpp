@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace quillox;
@@ -110,6 +111,48 @@ TEST_F(Accessibility, ALabelGivesItsTextUnlessItsNameIsToBeReadInstead)
     Text hidden("Decoration");
     hideFromAccessibility(&hidden);
     EXPECT_FALSE(interfaceOf(&hidden)->textInterface());
+}
+
+/// What a screen reader would hear come into view: each notification's name and description.
+struct Announcements : QObject {
+    Announcements() { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        QAccessibleInterface* shown = event->type() == QEvent::Show ? interfaceOf(watched) : nullptr;
+        if (shown && shown->role() == QAccessible::Notification)
+            heard.append(shown->text(QAccessible::Name) + ". " + shown->text(QAccessible::Description));
+        return false;
+    }
+
+    QStringList heard;
+};
+
+TEST_F(Accessibility, AControlInFocusIsAnnouncedAsItsNameChangesAndNoOtherIs)
+{
+    QWidget window;
+    auto* focused = new QPushButton;
+    auto* other = new QPushButton;
+    Column{0, {focused, other}}.attachTo(&window);
+    setAccessibility(focused, {.label = "Activate Dovan", .value = "Off"});
+    setAccessibility(other, {.label = "Settings"});
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    focused->setFocus();
+    ASSERT_TRUE(focused->hasFocus());
+
+    const Announcements announcements;
+    setAccessibility(other, {.label = "Quit Dovan"});
+    setAccessibility(focused, {.label = "Activate Dovan", .value = "On"});
+    EXPECT_EQ(announcements.heard, QStringList()) << "only a new name is announced, once, of the control in focus";
+    setAccessibility(focused, {.label = "Deactivate Dovan", .value = "On"});
+    setAccessibility(focused, {.label = "Deactivate Dovan", .value = "On"});
+    EXPECT_EQ(announcements.heard, QStringList{"Deactivate Dovan. On"});
+
+    // The announcement leaves nothing behind to find, click or tab to.
+    for (const auto* child : window.findChildren<QWidget*>())
+        EXPECT_TRUE(child == focused || child == other || !child->isVisible());
 }
 
 } // namespace
