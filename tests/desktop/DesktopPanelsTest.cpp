@@ -11,20 +11,6 @@ namespace {
 
 constexpr int rightButton = 3;
 
-bool becomesOpen(bool isOpen)
-{
-    return eventually([&] { return popoverGeometry().isValid() == isOpen; });
-}
-
-/// A text of the session bus's answer, the way gdbus prints it.
-QString busCall(const QString& service, const QString& path, const QString& method, const QStringList& arguments = {})
-{
-    return run("gdbus",
-               QStringList{"call", "--session", "--dest", service, "--object-path", path, "--method", method}
-                   + arguments)
-        .output;
-}
-
 /// Who holds Xfce's power manager back, as it lists them itself.
 bool powerManagerListsDovan()
 {
@@ -70,15 +56,6 @@ struct MenuPanelDesktop {
     std::function<bool()> listsDovan = [] { return true; };
 };
 
-/// The area once nothing more is being drawn there.
-QImage settledScreenshot(const QRect& area)
-{
-    QImage last;
-    QImage now = screenshot(area);
-    EXPECT_TRUE(eventually([&] { return std::exchange(last, std::exchange(now, screenshot(area))) == now; }));
-    return now;
-}
-
 /// Opens the icon's menu with the right button and picks an entry by its place, counted from one.
 void pickFromMenu(const QRect& icon, int entry, const QRect& menuArea)
 {
@@ -86,16 +63,6 @@ void pickFromMenu(const QRect& icon, int entry, const QRect& menuArea)
     click(icon.center(), rightButton);
     eventuallyDrawnOver(menuArea, before);
     pressKeys(QStringList(entry, "Down") + QStringList{"Return"});
-}
-
-void expectPopoverBeside(const QRect& icon)
-{
-    ASSERT_TRUE(becomesOpen(true));
-    const auto popover = popoverGeometry();
-    EXPECT_TRUE(popover.adjusted(-24, -24, 24, 24).intersects(icon)) << popover.x() << ',' << popover.y();
-    EXPECT_FALSE(popover.contains(icon.center()));
-    pressKeys({"Escape"});
-    ASSERT_TRUE(becomesOpen(false));
 }
 
 void expectBothClicksAndTheHolds(const MenuPanelDesktop& desktop)
