@@ -196,8 +196,22 @@ TEST(SwayOnDesktop, StartsUnaskedAndOpensASmallPopoverByTheIconOfWaybar)
     EXPECT_TRUE(popover.adjusted(-24, -24, 24, 24).intersects(icon)) << popover.x() << ',' << popover.y();
     EXPECT_LT(popover.width(), 600);
     EXPECT_LT(popover.height(), 600);
-    pointer.click(icon.center());
-    ASSERT_TRUE(becomesOpen(false));
+
+    // It closes by Escape, typed through the compositor as a keyboard would, and by the icon.
+    const auto closers = std::to_array<std::pair<const char*, std::function<void()>>>({
+        // Each run makes a new keyboard, whose first key XWayland loses while it takes the keyboard's layout.
+        {"Escape", [] { run("wtype", {"-k", "Shift_L", "-k", "Escape"}); }},
+        {"a click on the icon", [&] { pointer.click(icon.center()); }},
+    });
+    for (const auto& [name, close] : closers) {
+        if (!popoverGeometry().isValid()) {
+            pointer.click(icon.center());
+            ASSERT_TRUE(becomesOpen(true)) << name;
+        }
+        close();
+        EXPECT_TRUE(becomesOpen(false)) << name;
+    }
+    EXPECT_EQ(dovanState("active"), "false");
 
     // waybar passes the right button on, since Dovan offers it no menu.
     pointer.click(icon.center(), rightButton);
