@@ -14,9 +14,8 @@ constexpr int rightButton = 3;
 /// Who holds Xfce's power manager back, as it lists them itself.
 bool powerManagerListsDovan()
 {
-    return busCall("org.freedesktop.PowerManagement", "/org/freedesktop/PowerManagement/Inhibit",
-                   "org.freedesktop.PowerManagement.Inhibit.GetInhibitors")
-        .contains("'Dovan'");
+    return inhibitorsNameDovan("org.freedesktop.PowerManagement", "/org/freedesktop/PowerManagement/Inhibit",
+                               "org.freedesktop.PowerManagement.Inhibit.GetInhibitors");
 }
 
 /// Whether the session manager lists Dovan's inhibitions of both idling and suspending, and no others of Dovan's.
@@ -197,20 +196,14 @@ TEST(SwayOnDesktop, StartsUnaskedAndOpensASmallPopoverByTheIconOfWaybar)
     EXPECT_LT(popover.width(), 600);
     EXPECT_LT(popover.height(), 600);
 
-    // It closes by Escape, typed through the compositor as a keyboard would, and by the icon.
-    const auto closers = std::to_array<std::pair<const char*, std::function<void()>>>({
-        // Each run makes a new keyboard, whose first key XWayland loses while it takes the keyboard's layout.
-        {"Escape", [] { run("wtype", {"-k", "Shift_L", "-k", "Escape"}); }},
-        {"a click on the icon", [&] { pointer.click(icon.center()); }},
-    });
-    for (const auto& [name, close] : closers) {
-        if (!popoverGeometry().isValid()) {
-            pointer.click(icon.center());
-            ASSERT_TRUE(becomesOpen(true)) << name;
-        }
-        close();
-        EXPECT_TRUE(becomesOpen(false)) << name;
-    }
+    // It closes by Escape, typed through the compositor as a keyboard would, and by its icon. Each run of wtype makes
+    // a new keyboard, whose first key XWayland loses while it takes that keyboard's layout.
+    run("wtype", {"-k", "Shift_L", "-k", "Escape"});
+    ASSERT_TRUE(becomesOpen(false));
+    pointer.click(icon.center());
+    ASSERT_TRUE(becomesOpen(true));
+    pointer.click(icon.center());
+    ASSERT_TRUE(becomesOpen(false));
     EXPECT_EQ(dovanState("active"), "false");
 
     // waybar passes the right button on, since Dovan offers it no menu.

@@ -95,6 +95,11 @@ QString busCall(const QString& service, const QString& path, const QString& meth
         .output;
 }
 
+bool inhibitorsNameDovan(const QString& service, const QString& path, const QString& method)
+{
+    return busCall(service, path, method).contains("'Dovan'");
+}
+
 QString xdotool(const QStringList& arguments)
 {
     return run("xdotool", arguments).output;

@@ -31,6 +31,8 @@ QString serviceLog(const QString& name);
 
 /// A text of the session bus's answer, the way gdbus prints it.
 QString busCall(const QString& service, const QString& path, const QString& method, const QStringList& arguments = {});
+/// Whether a power manager's list of what holds it back, as that method answers it, names Dovan.
+bool inhibitorsNameDovan(const QString& service, const QString& path, const QString& method);
 
 /// Runs xdotool and answers what it printed.
 QString xdotool(const QStringList& arguments);

@@ -12,9 +12,9 @@ constexpr int rightButton = 3;
 /// Whether powerdevil lists Dovan among the programs that hold it back.
 bool powerdevilListsDovan()
 {
-    return busCall("org.kde.Solid.PowerManagement.PolicyAgent", "/org/kde/Solid/PowerManagement/PolicyAgent",
-                   "org.kde.Solid.PowerManagement.PolicyAgent.ListInhibitions")
-        .contains("'Dovan'");
+    return inhibitorsNameDovan("org.kde.Solid.PowerManagement.PolicyAgent",
+                               "/org/kde/Solid/PowerManagement/PolicyAgent",
+                               "org.kde.Solid.PowerManagement.PolicyAgent.ListInhibitions");
 }
 
 int visibleWindowsOfPlasma()
