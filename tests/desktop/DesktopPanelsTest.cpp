@@ -11,26 +11,11 @@ namespace {
 
 constexpr int rightButton = 3;
 
-bool becomesOpen(bool isOpen)
-{
-    return eventually([&] { return popoverGeometry().isValid() == isOpen; });
-}
-
-/// A text of the session bus's answer, the way gdbus prints it.
-QString busCall(const QString& service, const QString& path, const QString& method, const QStringList& arguments = {})
-{
-    return run("gdbus",
-               QStringList{"call", "--session", "--dest", service, "--object-path", path, "--method", method}
-                   + arguments)
-        .output;
-}
-
 /// Who holds Xfce's power manager back, as it lists them itself.
 bool powerManagerListsDovan()
 {
-    return busCall("org.freedesktop.PowerManagement", "/org/freedesktop/PowerManagement/Inhibit",
-                   "org.freedesktop.PowerManagement.Inhibit.GetInhibitors")
-        .contains("'Dovan'");
+    return inhibitorsNameDovan("org.freedesktop.PowerManagement", "/org/freedesktop/PowerManagement/Inhibit",
+                               "org.freedesktop.PowerManagement.Inhibit.GetInhibitors");
 }
 
 /// Whether the session manager lists Dovan's inhibitions of both idling and suspending, and no others of Dovan's.
@@ -70,15 +55,6 @@ struct MenuPanelDesktop {
     std::function<bool()> listsDovan = [] { return true; };
 };
 
-/// The area once nothing more is being drawn there.
-QImage settledScreenshot(const QRect& area)
-{
-    QImage last;
-    QImage now = screenshot(area);
-    EXPECT_TRUE(eventually([&] { return std::exchange(last, std::exchange(now, screenshot(area))) == now; }));
-    return now;
-}
-
 /// Opens the icon's menu with the right button and picks an entry by its place, counted from one.
 void pickFromMenu(const QRect& icon, int entry, const QRect& menuArea)
 {
@@ -86,16 +62,6 @@ void pickFromMenu(const QRect& icon, int entry, const QRect& menuArea)
     click(icon.center(), rightButton);
     eventuallyDrawnOver(menuArea, before);
     pressKeys(QStringList(entry, "Down") + QStringList{"Return"});
-}
-
-void expectPopoverBeside(const QRect& icon)
-{
-    ASSERT_TRUE(becomesOpen(true));
-    const auto popover = popoverGeometry();
-    EXPECT_TRUE(popover.adjusted(-24, -24, 24, 24).intersects(icon)) << popover.x() << ',' << popover.y();
-    EXPECT_FALSE(popover.contains(icon.center()));
-    pressKeys({"Escape"});
-    ASSERT_TRUE(becomesOpen(false));
 }
 
 void expectBothClicksAndTheHolds(const MenuPanelDesktop& desktop)
@@ -229,8 +195,16 @@ TEST(SwayOnDesktop, StartsUnaskedAndOpensASmallPopoverByTheIconOfWaybar)
     EXPECT_TRUE(popover.adjusted(-24, -24, 24, 24).intersects(icon)) << popover.x() << ',' << popover.y();
     EXPECT_LT(popover.width(), 600);
     EXPECT_LT(popover.height(), 600);
+
+    // It closes by Escape, typed through the compositor as a keyboard would, and by its icon. Each run of wtype makes
+    // a new keyboard, whose first key XWayland loses while it takes that keyboard's layout.
+    run("wtype", {"-k", "Shift_L", "-k", "Escape"});
+    ASSERT_TRUE(becomesOpen(false));
+    pointer.click(icon.center());
+    ASSERT_TRUE(becomesOpen(true));
     pointer.click(icon.center());
     ASSERT_TRUE(becomesOpen(false));
+    EXPECT_EQ(dovanState("active"), "false");
 
     // waybar passes the right button on, since Dovan offers it no menu.
     pointer.click(icon.center(), rightButton);

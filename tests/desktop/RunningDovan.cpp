@@ -90,6 +90,19 @@ QString serviceLog(const QString& name)
     return QString::fromUtf8(readFile(qEnvironmentVariable("PRIVATE_DESKTOP") + "/logs/" + name + ".log"));
 }
 
+QString busCall(const QString& service, const QString& path, const QString& method, const QStringList& arguments)
+{
+    return run("gdbus",
+               QStringList{"call", "--session", "--dest", service, "--object-path", path, "--method", method}
+                   + arguments)
+        .output;
+}
+
+bool inhibitorsNameDovan(const QString& service, const QString& path, const QString& method)
+{
+    return busCall(service, path, method).contains("'Dovan'");
+}
+
 QString xdotool(const QStringList& arguments)
 {
     return run("xdotool", arguments).output;
@@ -171,6 +184,21 @@ QRect popoverGeometry()
     return {};
 }
 
+bool becomesOpen(bool isOpen)
+{
+    return eventually([&] { return popoverGeometry().isValid() == isOpen; });
+}
+
+void expectPopoverBeside(const QRect& icon)
+{
+    ASSERT_TRUE(becomesOpen(true));
+    const auto popover = popoverGeometry();
+    EXPECT_TRUE(popover.adjusted(-24, -24, 24, 24).intersects(icon)) << popover.x() << ',' << popover.y();
+    EXPECT_FALSE(popover.contains(icon.center()));
+    pressKeys({"Escape"});
+    ASSERT_TRUE(becomesOpen(false));
+}
+
 QImage screenshot(const QRect& area)
 {
     const auto path = QDir::homePath() + "/screenshot.png";
@@ -182,6 +210,14 @@ QImage screenshot(const QRect& area)
     else
         run("import", {"-window", "root", "-crop", crop, path});
     return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage settledScreenshot(const QRect& area)
+{
+    QImage last;
+    QImage now = screenshot(area);
+    EXPECT_TRUE(eventually([&] { return std::exchange(last, std::exchange(now, screenshot(area))) == now; }));
+    return now;
 }
 
 QRect eventuallyDrawnOver(const QRect& area, const QImage& before)

@@ -32,6 +32,11 @@ QStringList logindHolds();
 /// What a service of the private desktop has printed so far. For "notifications", that is each one shown.
 QString serviceLog(const QString& name);
 
+/// A text of the session bus's answer, the way gdbus prints it.
+QString busCall(const QString& service, const QString& path, const QString& method, const QStringList& arguments = {});
+/// Whether a power manager's list of what holds it back, as that method answers it, names Dovan.
+bool inhibitorsNameDovan(const QString& service, const QString& path, const QString& method);
+
 /// Runs xdotool and answers what it printed.
 QString xdotool(const QStringList& arguments);
 /// Where the visible windows with that title are.
@@ -50,8 +55,13 @@ void pressKeys(const QStringList& keys);
 
 /// The popover: the only one of Dovan's windows titled so that is larger than the icon. Empty while it is closed.
 QRect popoverGeometry();
+[[nodiscard]] bool becomesOpen(bool isOpen);
+/// Expects the popover to open beside the icon, not over it, and closes it with Escape.
+void expectPopoverBeside(const QRect& icon);
 /// A picture of part of the screen.
 QImage screenshot(const QRect& area);
+/// The area once nothing more is being drawn there.
+QImage settledScreenshot(const QRect& area);
 /// The part of the area that comes to differ from the picture, once something has been drawn there.
 QRect eventuallyDrawnOver(const QRect& area, const QImage& before);
 

@@ -24,13 +24,16 @@ constexpr auto grabInterval = 50ms;
 constexpr auto focusHandover = 50ms;
 
 /// Where a popup could not take the keyboard or see clicks elsewhere, a window that closes when it loses the focus
-/// stands in for it. Under XWayland it passes the window manager by, which would otherwise centre it or tile it.
+/// stands in for it. Under XWayland it passes the window manager by, which would otherwise centre it or tile it, and
+/// it is an ordinary window rather than a utility one, since the compositor gives the keyboard to no utility window
+/// that passes it by.
 Qt::WindowFlags transientWindowFlags(const QWidget* parent)
 {
     if (parent || platform::canGrabInputAnywhere())
         return Qt::Popup;
-    const Qt::WindowFlags standIn = Qt::Tool | Qt::WindowStaysOnTopHint;
-    return platform::isNativeWayland() ? standIn : standIn | Qt::X11BypassWindowManagerHint;
+    if (platform::isNativeWayland())
+        return Qt::Tool | Qt::WindowStaysOnTopHint;
+    return Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint;
 }
 
 } // namespace
@@ -66,7 +69,7 @@ void Popover::presentAt(const QRect& anchor, Qt::Edge preferredEdge)
         focusNextChild();
     m_opacity.animateTo(1, fade);
     if (windowType() != Qt::Popup)
-        activateWindow();
+        takeKeyboard();
     else if (!parentWidget())
         keepTryingToGrab(grabAttempts);
 }
@@ -109,6 +112,15 @@ void Popover::keepTryingToGrab(int attemptsLeft)
         return;
     if (!windowHandle()->setKeyboardGrabEnabled(true) || !windowHandle()->setMouseGrabEnabled(true))
         QTimer::singleShot(grabInterval, this, [this, attemptsLeft] { keepTryingToGrab(attemptsLeft - 1); });
+}
+
+void Popover::takeKeyboard()
+{
+    activateWindow();
+    // XWayland's window manager takes back the focus that an X window takes for itself, but the compositor hands the
+    // keyboard to an ordinary window that passes the window manager by, and a grab sends its keys to the popover.
+    if (!platform::isNativeWayland())
+        windowHandle()->setKeyboardGrabEnabled(true);
 }
 
 void Popover::dismissUnlessInUse()

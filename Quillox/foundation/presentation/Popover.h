@@ -34,6 +34,7 @@ protected:
 private:
     void place();
     void keepTryingToGrab(int attemptsLeft);
+    void takeKeyboard();
     void dismissUnlessInUse();
     void pressedAt(const QPoint& screenPosition);
 

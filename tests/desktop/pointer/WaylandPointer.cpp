@@ -72,6 +72,10 @@ int main(int argc, char** argv)
 
     uint32_t time = 0;
     for (std::string line; std::getline(std::cin, line);) {
+        // Each line comes a second after the last, as far as the clients can tell, so that two clicks at one place
+        // are never taken for a double click.
+        constexpr uint32_t lineInterval = 1000;
+        time += lineInterval;
         std::istringstream words(line);
         uint32_t x = 0;
         uint32_t y = 0;
