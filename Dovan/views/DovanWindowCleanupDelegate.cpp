@@ -1,5 +1,7 @@
 #include "Dovan/views/DovanWindowCleanupDelegate.h"
 
+#include "Platform/machine/FreedMemory.h"
+
 #include <QEvent>
 
 namespace dovan {
@@ -22,6 +24,7 @@ bool DovanWindowCleanupDelegate::eventFilter(QObject* watched, QEvent* event)
     watched->event(event);
     if (event->isAccepted()) {
         watched->removeEventFilter(this);
+        platform::returnFreedMemoryOnceDeleted(*watched);
         watched->deleteLater();
         m_onClose(*static_cast<QWidget*>(watched));
     }

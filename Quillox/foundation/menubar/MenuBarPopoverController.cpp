@@ -1,6 +1,7 @@
 #include "Quillox/foundation/menubar/MenuBarPopoverController.h"
 
 #include "Platform/appearance/Compositor.h"
+#include "Platform/machine/FreedMemory.h"
 #include "Quillox/foundation/menubar/MenuBarPanel.h"
 #include "Quillox/foundation/presentation/Popover.h"
 #include "Quillox/foundation/presentation/Screens.h"
@@ -132,6 +133,7 @@ void MenuBarPopoverController::didClose()
 {
     m_refreshTimer.cancel();
     m_panel = nullptr;
+    platform::returnFreedMemoryOnceDeleted(*m_popover);
     m_popover.release()->deleteLater();
     if (onDidClose)
         onDidClose();

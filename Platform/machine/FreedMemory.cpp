@@ -1,0 +1,34 @@
+#include "Platform/machine/FreedMemory.h"
+
+#include <QCoreApplication>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace platform {
+namespace {
+
+/// A window passes through buffers of a few hundred kilobytes: its backing store, its pictures, its text layouts. Once
+/// a larger one has been freed, glibc's allocator raises its mmap threshold past them, so that they come from its
+/// arenas, where small blocks that live on keep the pages between them. Nothing stays allocated, yet resident memory
+/// rose by 0.1 MB every few hundred windows; with the threshold held, or with one arena, it stayed flat. `malloc_trim`
+/// gives every whole free page of every arena back to the system.
+void returnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
+
+void returnFreedMemoryOnceDeleted(const QObject& object)
+{
+    QObject::connect(&object, &QObject::destroyed, QCoreApplication::instance(), [] {
+        // Queued, so that the children and whatever else the deletion lets go of are freed first.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &returnFreedMemory, Qt::QueuedConnection);
+    });
+}
+
+} // namespace platform

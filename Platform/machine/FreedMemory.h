@@ -1,0 +1,12 @@
+// Hands the memory that a closed window freed back to the system.
+#pragma once
+
+class QObject;
+
+namespace platform {
+
+/// Once the object has been deleted, at the event loop's next pass, the heap's free pages go back to the system.
+/// Runs once for each object and never on a timer, so an idle program stays asleep.
+void returnFreedMemoryOnceDeleted(const QObject& object);
+
+} // namespace platform

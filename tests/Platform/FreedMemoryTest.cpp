@@ -1,0 +1,56 @@
+#include "Platform/machine/FreedMemory.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace platform {
+namespace {
+
+qint64 residentBytes()
+{
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    return statm.readAll().split(' ').value(1).toLongLong() * 4096;
+}
+
+TEST(FreedMemory, GoesBackOnceTheObjectIsDeletedAndTheLoopComesRound)
+{
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "Only glibc's own allocator keeps freed pages this way";
+#endif
+    constexpr size_t large = 256 * 1024;
+    constexpr int count = 64;
+    // As a window's first large buffer does, a freed block of a megabyte raises the allocator's mmap threshold past
+    // the blocks that follow, so that they come from the heap.
+    std::free(std::malloc(1024 * 1024));
+    std::vector<void*> largeBlocks;
+    std::vector<std::unique_ptr<char[]>> pins;
+    for (int i = 0; i < count; ++i) {
+        largeBlocks.push_back(std::malloc(large));
+        std::memset(largeBlocks.back(), 1, large);
+        // A small block that lives on after each, so that the heap cannot shrink from its top.
+        pins.push_back(std::make_unique<char[]>(64));
+    }
+    for (void* block : largeBlocks)
+        std::free(block);
+    const qint64 freedButKept = residentBytes();
+
+    auto object = std::make_unique<QObject>();
+    returnFreedMemoryOnceDeleted(*object);
+    QCoreApplication::processEvents();
+    EXPECT_GT(residentBytes(), freedButKept - qint64(count * large / 2)) << "Given back before the object went";
+
+    object.reset();
+    QCoreApplication::processEvents();
+    EXPECT_LT(residentBytes(), freedButKept - qint64(count * large / 2));
+}
+
+} // namespace
+} // namespace platform
