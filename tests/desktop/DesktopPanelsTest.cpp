@@ -160,13 +160,16 @@ public:
     }
     ~WaylandPointer() { m_process.closeWriteChannel(), m_process.waitForFinished(); }
 
-    void click(QPoint position, int button = 1)
+    void click(QPoint position, int button = 1) { send(position, button); }
+    void moveTo(QPoint position) { send(position, 0); }
+
+private:
+    void send(QPoint position, int button)
     {
         m_process.write(QString("%1 %2 %3\n").arg(position.x()).arg(position.y()).arg(button).toUtf8());
         EXPECT_TRUE(answers("done"));
     }
 
-private:
     bool answers(const QByteArray& word)
     {
         return eventually([&] { return m_process.canReadLine() || m_process.waitForReadyRead(100); })
@@ -183,11 +186,14 @@ TEST(SwayOnDesktop, StartsUnaskedAndOpensASmallPopoverByTheIconOfWaybar)
     qputenv("WAYLAND_DISPLAY", "/run/sway/wayland-1");
     qputenv("DISPLAY", readFile("/run/sway/display").trimmed());
     qputenv("XDG_SESSION_TYPE", "wayland");
+    // The seat gains a pointer only with this one, and each client takes it up in its own time: made and moved before
+    // Dovan starts, so that the bar has its pointer by the first click.
+    WaylandPointer pointer;
+    pointer.moveTo({720, 450});
     const QRect bar(0, 0, 1440, 28);
     const auto bare = settledScreenshot(bar);
     const RunningDovan program;
     const QRect icon = eventuallyDrawnOver(bar, bare);
-    WaylandPointer pointer;
 
     pointer.click(icon.center());
     ASSERT_TRUE(becomesOpen(true));
