@@ -247,8 +247,9 @@ def arcade(_):
         time.sleep(1)
 
         def start_and_leave(_):
-            # Where the footer's link is, once the pane is scrolled to its end.
-            subprocess.run(["xdotool", "mousemove", str(x + 411), str(y + 629), "click", "1"], check=True)
+            # Where the pane's "Dovan Arcade" link is once it is scrolled to its end: a fixed height above the window's
+            # bottom, since only the roadmap and the footer lie below it.
+            subprocess.run(["xdotool", "mousemove", str(x + 411), str(y + height - 250), "click", "1"], check=True)
             wait_until(lambda: visible("^Dovan Arcade$"), 0.01)
             window = visible("^Dovan Arcade$")[0]
             subprocess.run(["xdotool", "windowactivate", "--sync", window, "key", "Return"], check=True)
