@@ -154,6 +154,12 @@ void AppWindowPresenter::setFrame(QWidget* window, const QRect& frame)
     if (window->minimumWidth() == window->maximumWidth())
         window->setFixedWidth(frame.width());
     window->setGeometry(frame);
+    // A widget that only grows, or only moves, asks the window manager for the new half alone, and takes the other
+    // half from the platform window. That holds what the window manager last reported, which can be a place the
+    // window left a while ago when the reports lag behind the requests. The window would then jump back there, so
+    // the whole frame is asked for again.
+    if (QWindow* handle = window->isVisible() ? window->windowHandle() : nullptr; handle && handle->geometry() != frame)
+        handle->setGeometry(frame);
 }
 
 } // namespace quillox
