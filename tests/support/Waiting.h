@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QRect>
 #include <QString>
 
 #include <chrono>
@@ -19,6 +20,11 @@ inline void PrintTo(const QString& text, std::ostream* stream)
 inline void PrintTo(const QByteArray& bytes, std::ostream* stream)
 {
     *stream << '"' << bytes.toStdString() << '"';
+}
+
+inline void PrintTo(const QRect& rect, std::ostream* stream)
+{
+    *stream << rect.width() << 'x' << rect.height() << " at (" << rect.x() << ", " << rect.y() << ')';
 }
 
 namespace test {

@@ -154,10 +154,9 @@ void AppWindowPresenter::setFrame(QWidget* window, const QRect& frame)
     if (window->minimumWidth() == window->maximumWidth())
         window->setFixedWidth(frame.width());
     window->setGeometry(frame);
-    // A widget that only grows, or only moves, asks the window manager for the new half alone, and takes the other
-    // half from the platform window. That holds what the window manager last reported, which can be a place the
-    // window left a while ago when the reports lag behind the requests. The window would then jump back there, so
-    // the whole frame is asked for again.
+    // A window that only changes size, as a fixed one does above, is resized at the place its platform window holds.
+    // That is where the window manager last reported it, which can be a place it has left when the reports lag
+    // behind the requests; the window would jump back there. So the whole frame is asked for again.
     if (QWindow* handle = window->isVisible() ? window->windowHandle() : nullptr; handle && handle->geometry() != frame)
         handle->setGeometry(frame);
 }

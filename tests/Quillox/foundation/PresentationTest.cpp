@@ -3,11 +3,14 @@
 #include "Quillox/foundation/controls/AppTypographyPicker.h"
 #include "Quillox/foundation/presentation/AppWindowPresenter.h"
 #include "Quillox/foundation/presentation/NavigationStack.h"
+#include "tests/support/Desktop.h"
 #include "tests/support/Waiting.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -39,6 +42,50 @@ TEST(AppWindowPresenter, AnEntranceCanBeSentElsewhereWhileItRuns)
     // A window that is shown already is only brought forward.
     AppWindowPresenter::present(&window, anchor);
     EXPECT_FALSE(AppWindowPresenter::entranceTargetFrame(&window));
+}
+
+/// Where the X server has the window's client area, whatever Qt believes.
+QRect onScreen(const QWidget& window)
+{
+    const auto info = test::run("xwininfo", {"-id", QString::number(window.winId())}).output;
+    const auto field = [&](const QString& name) {
+        return QRegularExpression(name + R"(:\s*(-?\d+))").match(info).captured(1).toInt();
+    };
+    return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")};
+}
+
+/// Once it has kept still for a moment.
+QRect settledOnScreen(const QWidget& window)
+{
+    QRect last;
+    for (int still = 0; still < 3;) {
+        QTest::qWait(100);
+        const QRect now = onScreen(window);
+        still = now == last ? still + 1 : 0;
+        last = now;
+    }
+    return last;
+}
+
+TEST(AppWindowPresenterOnDesktop, AGrowingWindowKeepsItsPlaceWhenThePlatformWindowHoldsAnother)
+{
+    // Of fixed size, as the settings window is, which its panes give its height.
+    QWidget window;
+    window.setWindowTitle("Placed");
+    const QRect placed(200, 150, 300, 200);
+    window.setFixedSize(placed.size());
+    window.setGeometry(placed);
+    window.show();
+    ASSERT_TRUE(test::eventually([&] { return !window.windowHandle()->frameMargins().isNull(); }));
+    ASSERT_EQ(settledOnScreen(window), placed);
+
+    // When the window manager's reports lag behind what was asked, the platform window can hold a place that the
+    // widget has moved on from. Here it is sent elsewhere behind the widget's back, and the widget grows at once.
+    window.windowHandle()->setGeometry(placed.translated(200, 150));
+    const QRect grown = placed.adjusted(0, 0, 0, 60);
+    AppWindowPresenter::setFrame(&window, grown);
+    EXPECT_EQ(settledOnScreen(window), grown);
+    EXPECT_EQ(window.geometry(), grown);
 }
 
 TEST(NavigationStack, BackReturnsToThePageAndTheFocusThatWereLeft)
