@@ -1,5 +1,7 @@
 #include "Platform/machine/FreedMemory.h"
 
+#include "Platform/x11/X11Display.h"
+
 #include <QCoreApplication>
 
 #ifdef __GLIBC__
@@ -13,9 +15,11 @@ namespace {
 /// a larger one has been freed, glibc's allocator raises its mmap threshold past them, so that they come from its
 /// arenas, where small blocks that live on keep the pages between them. Nothing stays allocated, yet resident memory
 /// rose by 0.1 MB every few hundred windows; with the threshold held, or with one arena, it stayed flat. `malloc_trim`
-/// gives every whole free page of every arena back to the system.
+/// gives every whole free page of every arena back to the system. Xlib's records of a window's titles would live on
+/// between such pages, so they go first.
 void returnFreedMemory()
 {
+    settleQtX11Requests();
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif

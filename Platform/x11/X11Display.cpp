@@ -1,6 +1,6 @@
 #include "Platform/x11/X11Display.h"
 
-#include <QString>
+#include <QGuiApplication>
 
 #include <X11/Xlib.h>
 
@@ -34,6 +34,13 @@ Display* x11Display()
 {
     static Display* const display = openX11Display();
     return display;
+}
+
+void settleQtX11Requests()
+{
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (x11 && x11->display())
+        XSync(x11->display(), False);
 }
 
 X11ErrorTrap::X11ErrorTrap(Display* display)

@@ -13,6 +13,11 @@ Display* x11Display();
 /// Another connection under the same rule, for a caller that reads events. The caller closes it.
 Display* openX11Display();
 
+/// Waits for one answer on Qt's own connection, so that Xlib forgets the requests that Qt sent through it. Qt sets
+/// each window's title with Xlib, and with Qt reading the events Xlib keeps a record of each such request until it
+/// next waits for an answer there, which Qt itself never does: 24 bytes a title, for as long as the program runs.
+void settleQtX11Requests();
+
 /// Collects the X errors raised while it lives, which would otherwise end the program.
 class X11ErrorTrap {
 public:

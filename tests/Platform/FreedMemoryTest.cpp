@@ -1,13 +1,20 @@
 #include "Platform/machine/FreedMemory.h"
+#include "tests/support/Waiting.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QPointer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace platform {
 namespace {
@@ -51,6 +58,43 @@ TEST(FreedMemory, GoesBackOnceTheObjectIsDeletedAndTheLoopComesRound)
     QCoreApplication::processEvents();
     EXPECT_LT(residentBytes(), freedButKept - qint64(count * large / 2));
 }
+
+#ifdef __GLIBC__
+/// What the program has allocated and not freed, in every arena.
+qint64 allocatedBytes()
+{
+    return qint64(mallinfo2().uordblks);
+}
+
+TEST(FreedMemoryOnDesktop, NothingIsKeptOfTheTitlesThatAClosedWindowWasGiven)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The sanitizers' allocators do not count as glibc's does";
+#endif
+    constexpr int titles = 4000;
+    // A first window, so that whatever Qt sets up once for the screen is there before the count starts.
+    auto first = std::make_unique<QWidget>();
+    first->show();
+    test::settle();
+    first.reset();
+    test::settle();
+    const qint64 before = allocatedBytes();
+
+    QPointer window = new QWidget;
+    window->show();
+    // Each title goes to the X server through Xlib as well, as a game's title does once it plays.
+    for (int title = 0; title < titles; ++title)
+        window->setWindowTitle(QString::number(title));
+    test::settle();
+    returnFreedMemoryOnceDeleted(*window);
+    window->deleteLater();
+    ASSERT_TRUE(test::eventually([&] { return window.isNull(); }));
+    test::settle();
+
+    // Xlib would keep a record of each title, over 90 KB in all.
+    EXPECT_LT(allocatedBytes() - before, titles * 24 / 4);
+}
+#endif
 
 } // namespace
 } // namespace platform

@@ -259,7 +259,9 @@ def arcade(_):
                            check=True)
             wait_until(lambda: window not in visible("."), 0.01)
 
-        repeatedly("arcade sessions started and left", process, start_and_leave, sized(200), steps_per_sample=5)
+        # The heap's resident pages rise by some 50 KB over the first two hundred sessions, with nothing more allocated,
+        # and then keep still: a shorter run measures only that.
+        repeatedly("arcade sessions started and left", process, start_and_leave, sized(600), steps_per_sample=10)
 
 
 SOAKS = {"companion": companion_link, "heartbeats": heartbeats, "intents": intents_and_links,
