@@ -17,16 +17,6 @@
 namespace test {
 namespace {
 
-QRect geometryOf(const QString& window)
-{
-    // xdotool counts the frame twice in a window's position; xwininfo does not.
-    const auto info = run("xwininfo", {"-id", window}).output;
-    const auto field = [&info](const QString& name) {
-        return QRegularExpression(name + R"(: +(-?\d+))").match(info).captured(1).toInt();
-    };
-    return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")};
-}
-
 /// Whether the window's opacity, which its entrance raises from nothing, is full.
 bool isOpaque(const QString& window)
 {
@@ -113,7 +103,7 @@ QList<QRect> windowGeometries(const QString& titlePattern)
     QList<QRect> geometries;
     for (const auto& window :
          xdotool({"search", "--onlyvisible", "--name", titlePattern}).split('\n', Qt::SkipEmptyParts))
-        geometries.append(geometryOf(window));
+        geometries.append(geometryOfWindowId(window));
     return geometries;
 }
 
@@ -124,7 +114,7 @@ QRect windowGeometry(const QString& titlePattern)
 
 QRect activeWindowGeometry()
 {
-    return geometryOf(xdotool({"getactivewindow"}));
+    return geometryOfWindowId(xdotool({"getactivewindow"}));
 }
 
 QRect settledWindow(const QString& title)
@@ -138,7 +128,7 @@ QRect settledWindow(const QString& title)
     int steady = 0;
     const bool isSettled = eventually([&] {
         const auto window = xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}).section('\n', 0, 0);
-        const QRect now = window.isEmpty() || !isOpaque(window) ? QRect() : geometryOf(window);
+        const QRect now = window.isEmpty() || !isOpaque(window) ? QRect() : geometryOfWindowId(window);
         steady = now.isValid() && now == geometry ? steady + 1 : 0;
         geometry = now;
         if (steady == steadyTurns)
@@ -158,8 +148,8 @@ QRect trayIconGeometry()
         const auto tray = xdotool({"search", "--onlyvisible", "--limit", "1", "--class", "trayer"});
         const auto tree = run("xwininfo", {"-tree", "-id", tray}).output;
         const auto icon = QRegularExpression(R"((0x\w+) "[Dd]ovan")").match(tree).captured(1);
-        geometry = icon.isEmpty() ? QRect() : geometryOf(icon);
-        return geometry.width() > 1 && geometryOf(tray).contains(geometry);
+        geometry = icon.isEmpty() ? QRect() : geometryOfWindowId(icon);
+        return geometry.width() > 1 && geometryOfWindowId(tray).contains(geometry);
     }));
     return geometry;
 }

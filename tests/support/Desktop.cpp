@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace test {
 namespace {
@@ -44,6 +45,16 @@ void startServices(const QStringList& names)
 void stopServices(const QStringList& names)
 {
     controlServices("stop", names);
+}
+
+QRect geometryOfWindowId(const QString& window)
+{
+    // xdotool counts the frame twice in a window's position; xwininfo does not.
+    const auto info = run("xwininfo", {"-id", window}).output;
+    const auto field = [&info](const QString& name) {
+        return QRegularExpression(name + R"(: +(-?\d+))").match(info).captured(1).toInt();
+    };
+    return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")};
 }
 
 QString sourcePath(const QString& relativePath)

@@ -1,6 +1,7 @@
 // Running programs and services on the private desktop, for tests in suites whose names end in "OnDesktop".
 #pragma once
 
+#include <QRect>
 #include <QStringList>
 
 namespace test {
@@ -18,6 +19,9 @@ CommandResult run(const QString& program, const QStringList& arguments = {}, con
 /// Starts services of tools/desktop/services and waits until they answer. They end with the desktop.
 void startServices(const QStringList& names);
 void stopServices(const QStringList& names);
+
+/// Where the X server has the window's client area, by its id: what Qt or the window manager believe aside.
+QRect geometryOfWindowId(const QString& window);
 
 /// A file of the source tree.
 QString sourcePath(const QString& relativePath);

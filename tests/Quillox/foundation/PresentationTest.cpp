@@ -8,7 +8,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -44,23 +43,13 @@ TEST(AppWindowPresenter, AnEntranceCanBeSentElsewhereWhileItRuns)
     EXPECT_FALSE(AppWindowPresenter::entranceTargetFrame(&window));
 }
 
-/// Where the X server has the window's client area, whatever Qt believes.
-QRect onScreen(const QWidget& window)
-{
-    const auto info = test::run("xwininfo", {"-id", QString::number(window.winId())}).output;
-    const auto field = [&](const QString& name) {
-        return QRegularExpression(name + R"(:\s*(-?\d+))").match(info).captured(1).toInt();
-    };
-    return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")};
-}
-
 /// Once it has kept still for a moment.
 QRect settledOnScreen(const QWidget& window)
 {
     QRect last;
     for (int still = 0; still < 3;) {
         QTest::qWait(100);
-        const QRect now = onScreen(window);
+        const QRect now = test::geometryOfWindowId(QString::number(window.winId()));
         still = now == last ? still + 1 : 0;
         last = now;
     }
