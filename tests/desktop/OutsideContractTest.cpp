@@ -27,11 +27,9 @@ TEST(OutsideContractOnDesktop, QueriesStartNothingButActionsDo)
 
     const auto result = dovan({"focus-filter", "--activate", "--preset", "custom", "--hours", "1", "--minutes", "30"});
     EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
-    EXPECT_TRUE(
-        dovan({"get-state"})
-            .output.startsWith(
-                "active=true intervalIndex=9 allowsDisplaySleep=false keepAwakeWithClosedLid=false customSeconds=5400 "
-                "customHours=2 remaining=01:"));
+    EXPECT_THAT(dovan({"get-state"}).output.toStdString(),
+                testing::StartsWith("active=true intervalIndex=9 allowsDisplaySleep=false keepAwakeWithClosedLid=false "
+                                    "customSeconds=5400 customHours=2 remaining=01:"));
     dovan({"focus-filter"});
     EXPECT_TRUE(eventuallyHolds({}));
 }
