@@ -108,6 +108,7 @@ NotifierItem::NotifierItem(const QList<QAction*>& menuActions)
     auto connection = busConnection(Bus::session);
     if (!menuActions.isEmpty()) {
         m_menu = std::make_unique<MenuExport>(menuActions);
+        connect(m_menu.get(), &MenuExport::aboutToShow, this, &NotifierItem::menuAboutToShow);
         connection.registerVirtualObject(MenuExport::path, m_menu.get());
     }
     connection.registerVirtualObject(path, this);

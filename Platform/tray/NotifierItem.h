@@ -33,6 +33,8 @@ public:
 signals:
     /// `position` is where the panel says the click was, and null where it does not say.
     void clicked(Qt::MouseButton button, QPoint position);
+    /// The panel is opening the item's menu.
+    void menuAboutToShow();
 
 private:
     QVariantMap properties() const;

@@ -1,9 +1,11 @@
 #include "Platform/tray/StatusItem.h"
 
+#include "Platform/appearance/Compositor.h"
 #include "Platform/bus/BusObject.h"
 #include "Platform/tray/NotifierItem.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPalette>
@@ -68,6 +70,12 @@ QImage panelPicture(const QImage& image, int side, bool isPanelDark)
     painter.setOpacity(1);
     painter.drawImage(origin, filled(shape, isPanelDark ? light : dark));
     return picture;
+}
+
+/// An icon's place in the panel, from a point within it.
+QRect iconAround(QPoint position)
+{
+    return {position - QPoint(usualIconSide, usualIconSide) / 2, QSize(usualIconSide, usualIconSide)};
 }
 
 Qt::MouseButton buttonFor(QSystemTrayIcon::ActivationReason reason)
@@ -147,11 +155,16 @@ void StatusItem::showInNotifierHost(const TrayHost& host)
                 if (!sendsPlace)
                     position = {};
                 if (!position.isNull())
-                    m_lastClickPlace =
-                        QRect(position - QPoint(usualIconSide, usualIconSide) / 2, QSize(usualIconSide, usualIconSide));
+                    m_lastClickPlace = iconAround(position);
                 emit clicked(button, QGuiApplication::queryKeyboardModifiers(),
                              position.isNull() ? QRect() : m_lastClickPlace);
             });
+    // The panel opens the menu where the icon was clicked, and says nothing of that place: but the pointer is on the
+    // icon then, wherever it goes to pick an entry.
+    connect(m_notifierItem.get(), &NotifierItem::menuAboutToShow, this, [this] {
+        if (canGrabInputAnywhere())
+            m_lastClickPlace = iconAround(QCursor::pos());
+    });
     m_notifierItem->setToolTip(m_toolTip);
     paint();
     if (!m_notifierItem->registerWithWatcher()) {

@@ -34,8 +34,8 @@ public:
     /// Hosts that pass no click on offer these as the icon's menu instead. Elsewhere there is no menu.
     void setMenuActions(const QList<QAction*>& actions);
 
-    /// In screen coordinates: where the tray put the icon, else where the panel last said a click on it was.
-    /// Empty where neither has been told.
+    /// In screen coordinates: where the tray put the icon, else where the panel last said a click on it was, or where
+    /// the pointer was as the panel opened its menu. Empty where none of them is known.
     QRect geometry() const;
 
 signals:
