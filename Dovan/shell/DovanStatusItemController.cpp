@@ -40,7 +40,7 @@ void DovanStatusItemController::refreshIcon()
     m_iconController.setIconIndex(iconIndex);
 
     setTooltip({});
-    m_statusItem.setImage(currentStatusImage());
+    m_statusItem.setImage(currentStatusImage(), m_iconController.iconName(m_engine.awake.isActive()));
     m_toggleAction.setText(m_engine.awake.isActive() ? tr("Deactivate Dovan") : tr("Activate Dovan"));
 
     m_engine.services.controls.setStatusIconSelection(iconIndex, usesCustomIcon);

@@ -2,6 +2,7 @@
 
 #include "Platform/bus/BusObject.h"
 #include "Platform/resources/BuildInfo.h"
+#include "Platform/resources/Resources.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -131,9 +132,10 @@ bool NotifierItem::registerWithWatcher()
     return succeeded(watcher.callAndWait("RegisterStatusNotifierItem", {m_serviceName}));
 }
 
-void NotifierItem::setIcon(const QList<QImage>& sizes)
+void NotifierItem::setIcon(const QList<QImage>& sizes, const QString& name)
 {
     m_icon = sizes;
+    m_iconName = name;
     announce("NewIcon");
 }
 
@@ -212,8 +214,9 @@ QVariantMap NotifierItem::properties() const
                     {"Title", name},
                     {"Status", "Active"},
                     {"WindowId", 0},
-                    {"IconThemePath", QString()},
-                    {"IconName", QString()},
+                    // Where Dovan's own icons are, in the build tree as in an installation.
+                    {"IconThemePath", m_iconName.isEmpty() ? QString() : installationPrefix() + "/share/icons"},
+                    {"IconName", m_iconName},
                     {"IconPixmap", QVariant::fromValue(icon)},
                     {"OverlayIconName", QString()},
                     {"OverlayIconPixmap", QVariant::fromValue(QList<IconPixmap>())},

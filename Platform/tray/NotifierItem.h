@@ -24,7 +24,8 @@ public:
     /// Whether the watcher has taken it. Waits briefly for the answer.
     bool registerWithWatcher();
 
-    void setIcon(const QList<QImage>& sizes);
+    /// `name` names an installed icon that hosts may draw instead, found among the system's icons or Dovan's own.
+    void setIcon(const QList<QImage>& sizes, const QString& name = {});
     void setToolTip(const QString& text);
 
     QString introspect(const QString& path) const override;
@@ -43,6 +44,7 @@ private:
     QString m_serviceName;
     std::unique_ptr<MenuExport> m_menu;
     QList<QImage> m_icon;
+    QString m_iconName;
     QString m_toolTip;
 };
 

@@ -131,6 +131,46 @@ TEST(LxqtOnDesktop, BothClicksWorkOnItsPanel)
         {.services = {"logind", "lxqt-panel"}, .panel = {0, 0, 1440, 28}, .menuArea = {0, 28, 300, 120}});
 }
 
+/// One of the text properties of Dovan's item, as the panel reads it, without gdbus's quotes.
+QString itemProperty(const RunningDovan& program, const QString& name)
+{
+    const auto reply =
+        busCall(QString("org.kde.StatusNotifierItem-%1-1").arg(program.processID()), "/StatusNotifierItem",
+                "org.freedesktop.DBus.Properties.Get", {"org.kde.StatusNotifierItem", name});
+    const auto match = QRegularExpression("<'([^']*)'>").match(reply);
+    return match.hasMatch() ? match.captured(1) : "no answer: " + reply;
+}
+
+TEST(XfceOnDesktop, ItsPanelIsOfferedAnInstalledSymbolicIconForEachStateAndLxqtsThePictureAlone)
+{
+    const struct {
+        QStringList services;
+        bool coloursIcons;
+    } panels[] = {{{"xfconf", "xfce-panel"}, true}, {{"lxqt-panel"}, false}};
+    for (const auto& panel : panels) {
+        startServices(panel.services);
+        {
+            const RunningDovan program;
+            ASSERT_TRUE(eventually(watcherListsDovan));
+            for (const bool isActive : {false, true}) {
+                ASSERT_EQ(dovan({isActive ? "activate" : "deactivate"}).exitCode, 0);
+                const QString wanted =
+                    isActive ? "com.pellworth.Dovan-active-symbolic" : "com.pellworth.Dovan-symbolic";
+                if (!panel.coloursIcons) {
+                    EXPECT_TRUE(eventually([&] { return itemProperty(program, "IconName").isEmpty(); }));
+                    continue;
+                }
+                EXPECT_TRUE(eventually([&] { return itemProperty(program, "IconName") == wanted; })) << isActive;
+                // Where the panel looks for it, as a theme's icon.
+                const auto file =
+                    itemProperty(program, "IconThemePath") + "/hicolor/scalable/status/" + wanted + ".svg";
+                EXPECT_TRUE(readFile(file).contains("ColorScheme-Text")) << file.toStdString();
+            }
+        }
+        stopServices(panel.services);
+    }
+}
+
 TEST(GnomeOnDesktop, OnAPlainTrayARightClickOnlyTogglesAndTheSessionKeepsTheHoldThroughARestart)
 {
     qputenv("XDG_CURRENT_DESKTOP", "GNOME");
