@@ -1,6 +1,7 @@
 #include "Quillox/foundation/menubar/MenuBarPopoverController.h"
 
 #include "Platform/appearance/Compositor.h"
+#include "Platform/desktop/WorkArea.h"
 #include "Platform/machine/FreedMemory.h"
 #include "Quillox/foundation/menubar/MenuBarPanel.h"
 #include "Quillox/foundation/presentation/Popover.h"
@@ -22,7 +23,7 @@ constexpr int usualPanelHeight = 28;
 QRect likelyIconPlace(const QScreen& screen)
 {
     constexpr int usualTrayPadding = 6;
-    const QRect available = screen.availableGeometry();
+    const QRect available = platform::workArea(screen);
     const QRect whole = screen.geometry();
     QRect panel(whole.left(), whole.top(), whole.width(), usualPanelHeight);
     if (available.top() == whole.top() && available.bottom() < whole.bottom()) {
