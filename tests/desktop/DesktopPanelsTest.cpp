@@ -247,11 +247,8 @@ private:
 
 TEST(SwayOnDesktop, StartsUnaskedAndOpensASmallPopoverByTheIconOfWaybar)
 {
-    startServices({"logind", "sway"});
-    // As a Wayland session leaves them to its programs, with no choice of Qt's platform made.
-    qputenv("WAYLAND_DISPLAY", "/run/sway/wayland-1");
-    qputenv("DISPLAY", readFile("/run/sway/display").trimmed());
-    qputenv("XDG_SESSION_TYPE", "wayland");
+    startServices({"logind"});
+    startSwaySession();
     // The seat gains a pointer only with this one, and each client takes it up in its own time: made and moved before
     // Dovan starts, so that the bar has its pointer by the first click.
     WaylandInput input;

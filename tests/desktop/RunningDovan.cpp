@@ -58,6 +58,20 @@ void overlayBuildInfo(const QJsonObject& entries)
     qputenv("DOVAN_INFO", path.toUtf8());
 }
 
+QString swaySocket()
+{
+    return "/run/sway/" + QDir("/run/sway").entryList({"sway-ipc.*.sock"}, QDir::System).value(0);
+}
+
+void startSwaySession()
+{
+    startServices({"sway"});
+    qputenv("WAYLAND_DISPLAY", "/run/sway/wayland-1");
+    qputenv("DISPLAY", readFile("/run/sway/display").trimmed());
+    qputenv("XDG_SESSION_TYPE", "wayland");
+    qputenv("SWAYSOCK", swaySocket().toUtf8());
+}
+
 QStringList logindHolds()
 {
     QStringList holds;

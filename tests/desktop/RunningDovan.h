@@ -28,6 +28,12 @@ QVariant storedPreference(const QString& key);
 /// Lays the entries over the build information of every Dovan started from now on.
 void overlayBuildInfo(const QJsonObject& entries);
 
+/// Where the sway of the private desktop takes its commands.
+QString swaySocket();
+/// Starts sway, and gives every program started from now on the environment that a sway session gives its own, with
+/// no choice of Qt's platform made.
+void startSwaySession();
+
 /// What logind lists as held by Dovan, sorted: "handle-lid-switch", "idle", "sleep".
 QStringList logindHolds();
 [[nodiscard]] bool eventuallyHolds(const QStringList& holds);

@@ -98,12 +98,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacementOnDesktop,
                          testing::Values(Screen{"1280x800", true}, Screen{"1280x800", false}, Screen{"1440x900", true},
                                          Screen{"1440x900", false}));
 
-/// Where sway takes its commands, as a session of its own tells its programs in SWAYSOCK.
-QString swaySocket()
-{
-    return "/run/sway/" + QDir("/run/sway").entryList({"sway-ipc.*.sock"}, QDir::System).value(0);
-}
-
 /// sway's own account of its windows and workspaces.
 QJsonObject swayTree()
 {
@@ -140,11 +134,8 @@ std::pair<QRect, QRect> swayWindow(const QString& title)
 
 TEST(SwayWindowsOnDesktop, EachPaneOpensWholeWithinTheWorkAreaUnderXWaylandAndOnWayland)
 {
-    startServices({"logind", "sway"});
-    qputenv("WAYLAND_DISPLAY", "/run/sway/wayland-1");
-    qputenv("DISPLAY", readFile("/run/sway/display").trimmed());
-    qputenv("XDG_SESSION_TYPE", "wayland");
-    qputenv("SWAYSOCK", swaySocket().toUtf8());
+    startServices({"logind"});
+    startSwaySession();
     for (const char* platform : {"", "wayland"}) {
         qputenv("QT_QPA_PLATFORM", platform);
         const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
