@@ -1,6 +1,5 @@
 #include "tests/desktop/RunningDovan.h"
 
-#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
