@@ -25,7 +25,7 @@ TEST(DeepPane, SaysAtOnceWhatThisSessionLacksRatherThanOfferingAPermission)
         machine.input.isGranted = false;
         machine.input.lack = lack;
         machine.engine.deepAwake.refreshPermission();
-        DeepControlSettingSection section(machine.engine.deepAwake);
+        DeepControlSettingSection section(machine.engine.deepAwake, machine.engine.awake);
         section.show();
         const auto texts = test::shownTexts(section);
         EXPECT_TRUE(texts.contains(reason)) << texts.join('|').toStdString();
