@@ -76,12 +76,13 @@ bool popoverSays(const QString& text)
 TEST(KeepAwakeOnDesktop, WithNoPowerServiceNothingClaimsToKeepTheComputerAwake)
 {
     startServices({"accessibility-bus", "tray"});
-    const RunningDovan program;
+    const RunningDovan program({{"keepAwakeWithClosedLid", true}});
     const auto activation = dovan({"activate"});
     EXPECT_EQ(activation.exitCode, 1);
     EXPECT_EQ(activation.errors,
               "dovan: Dovan cannot prevent sleep: no power service granted it. It will as soon as one does.");
     EXPECT_EQ(dovanState("active"), "true");
+    EXPECT_EQ(dovanState("keepAwakeWithClosedLid"), "false");
 
     click(trayIconGeometry().center());
     EXPECT_TRUE(eventually([] { return popoverSays("Sleep Not Prevented: No Power Service"); }));

@@ -33,4 +33,19 @@ TEST(DeepPane, SaysAtOnceWhatThisSessionLacksRatherThanOfferingAPermission)
     }
 }
 
+TEST(DeepPane, SaysWhileDovanIsOnThatNothingPreventsSleepUntilAServiceDoes)
+{
+    test::TestEngine machine;
+    machine.inhibitor.refused = {platform::HoldKind::idleSleep};
+    DeepControlSettingSection section(machine.engine.deepAwake, machine.engine.awake);
+    section.show();
+    const QString refusal = "Sleep not prevented: no power service granted it";
+    EXPECT_FALSE(test::shownTexts(section).contains(refusal));
+
+    machine.engine.awake.setActive(true);
+    EXPECT_TRUE(test::shownTexts(section).contains(refusal));
+    machine.inhibitor.setRefused(platform::HoldKind::idleSleep, false);
+    EXPECT_FALSE(test::shownTexts(section).contains(refusal));
+}
+
 } // namespace
