@@ -38,14 +38,6 @@ bool sessionManagerListsDovan()
     return flags == suspendAndIdle;
 }
 
-/// Whether the panel's watcher has Dovan's item among those that it shows.
-bool watcherListsDovan()
-{
-    return busCall("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher", "org.freedesktop.DBus.Properties.Get",
-                   {"org.kde.StatusNotifierWatcher", "RegisteredStatusNotifierItems"})
-        .contains("org.kde.StatusNotifierItem-");
-}
-
 /// The process that owns the name on the session bus.
 qint64 ownerProcess(const QString& name)
 {
