@@ -252,10 +252,12 @@ void AppDelegate::serveOutsideRequests()
         const auto intent = plainIntentNamed(name);
         return intent && !performIntent(*intent).error;
     };
-    const platform::InstanceService::Method sleepRefusal{getSleepRefusalMethod, {}, [this](const QVariantList&) {
-        const auto refused = m_engine.awake.refusedHold();
-        return platform::InstanceService::Answer{refused ? LocalNotificationManager::holdRefusedText(*refused) : ""};
-    }};
+    const platform::InstanceService::Method sleepRefusal{
+        getSleepRefusalMethod, {}, [this](const QVariantList&) {
+            const auto refused = m_engine.awake.refusedHold();
+            return platform::InstanceService::Answer{refused ? LocalNotificationManager::holdRefusedText(*refused)
+                                                             : ""};
+        }};
     m_instance.serve({.reopen = [this] { m_executor.dovanOpenSettings({}); },
                       .open = std::bind_front(&AppDelegate::openURLs, this),
                       .performAction = performAction},

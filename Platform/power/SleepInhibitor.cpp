@@ -59,7 +59,8 @@ HoldRequest gnomeRequest(uint flag, const QString& reason)
     return {{Bus::session, "org.gnome.SessionManager", "/org/gnome/SessionManager", "org.gnome.SessionManager"},
             {{BuildInfo::shared().bundleIdentifier(), noWindow, reason, flag}},
             "Uninhibit",
-            HoldListing{{"InhibitorRemoved"}, [flag](BusObject manager) { return sessionManagerLists(std::move(manager), flag); }}};
+            HoldListing{{"InhibitorRemoved"},
+                        [flag](BusObject manager) { return sessionManagerLists(std::move(manager), flag); }}};
 }
 
 HoldRequest freedesktopRequest(const QString& service, const QString& interface, const QString& reason,
@@ -78,10 +79,9 @@ QList<HoldRequest> requestsFor(HoldKind kind)
     if (kind == HoldKind::idleSleep) {
         const auto reason = QObject::tr("Keeping the computer awake");
         // Where logind knows the weak mode, the plain one would also refuse the user's own request to sleep.
-        return {
-            logindRequest("sleep", reason, {"block-weak", "block"}), gnomeRequest(gnomeSuspend, reason),
-            freedesktopRequest("org.freedesktop.PowerManagement", "org.freedesktop.PowerManagement.Inhibit", reason,
-                               HoldListing{{"HasInhibitChanged"}, powerManagerLists})};
+        return {logindRequest("sleep", reason, {"block-weak", "block"}), gnomeRequest(gnomeSuspend, reason),
+                freedesktopRequest("org.freedesktop.PowerManagement", "org.freedesktop.PowerManagement.Inhibit", reason,
+                                   HoldListing{{"HasInhibitChanged"}, powerManagerLists})};
     }
     if (kind == HoldKind::displaySleep) {
         const auto reason = QObject::tr("Keeping the display on");
