@@ -6,6 +6,7 @@
 #include "Dovan/shell/SettingObservers.h"
 #include "Dovan/shell/ShellLog.h"
 #include "Dovan/shell/intents/IntentMethods.h"
+#include "Dovan/shell/intents/Queries.h"
 #include "Dovan/views/TypographyKey.h"
 #include "Dovan/views/WindowAnchor.h"
 #include "Platform/desktop/Browser.h"
@@ -251,10 +252,16 @@ void AppDelegate::serveOutsideRequests()
         const auto intent = plainIntentNamed(name);
         return intent && !performIntent(*intent).error;
     };
+    const platform::InstanceService::Method sleepRefusal{
+        getSleepRefusalMethod, {}, [this](const QVariantList&) {
+            const auto refused = m_engine.awake.refusedHold();
+            return platform::InstanceService::Answer{refused ? LocalNotificationManager::holdRefusedText(*refused)
+                                                             : ""};
+        }};
     m_instance.serve({.reopen = [this] { m_executor.dovanOpenSettings({}); },
                       .open = std::bind_front(&AppDelegate::openURLs, this),
                       .performAction = performAction},
-                     intentMethods(performIntent));
+                     intentMethods(performIntent) << sleepRefusal);
 }
 
 void AppDelegate::stopServices()

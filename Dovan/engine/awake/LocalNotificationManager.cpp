@@ -22,16 +22,17 @@ void LocalNotificationManager::postStateChangedNotification(bool isActive, std::
         postState(tr("Dovan is now active for %1.").arg(spelledOut(interval)));
 }
 
-void LocalNotificationManager::postHoldRefusedNotification(platform::HoldKind kind)
+QString LocalNotificationManager::holdRefusedText(platform::HoldKind kind)
 {
     switch (kind) {
     case platform::HoldKind::idleSleep:
-        return postState(tr("Dovan cannot prevent sleep: no power service granted it. It will as soon as one does."));
+        return tr("Dovan cannot prevent sleep: no power service granted it. It will as soon as one does.");
     case platform::HoldKind::displaySleep:
-        return postState(tr("Dovan is preventing sleep, but no service lets it keep the display on."));
+        return tr("Dovan is preventing sleep, but no service lets it keep the display on.");
     case platform::HoldKind::lidSwitch:
-        return postState(tr("Dovan is preventing sleep, but not when the lid is closed: the system refused that."));
+        return tr("Dovan is preventing sleep, but not when the lid is closed: the system refused that.");
     }
+    return {};
 }
 
 void LocalNotificationManager::postClosedLidSleepWarning(bool includeNotification)

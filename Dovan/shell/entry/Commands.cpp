@@ -4,6 +4,7 @@
 #include "Dovan/shell/intents/IntentMethods.h"
 #include "Dovan/shell/intents/Queries.h"
 #include "Platform/appearance/Compositor.h"
+#include "Platform/instance/InstanceQuery.h"
 #include "Platform/instance/QuitRequests.h"
 #include "Platform/instance/RunningInstance.h"
 #include "Platform/resources/BuildInfo.h"
@@ -37,6 +38,20 @@ Outcome openStartingIfNeeded(const QUrl& link)
         return outcome;
     const auto started = RunningInstance::start(serviceOption);
     return started.kind == Outcome::Kind::answered ? RunningInstance::handOver(links) : started;
+}
+
+bool isActivation(const DovanIntent& intent)
+{
+    return std::holds_alternative<DovanActivateIntent>(intent) || std::holds_alternative<DovanToggleIntent>(intent);
+}
+
+/// Dovan stays on and takes the hold once a service grants it, but the request has not been met until then.
+ExitStatus sayIfSleepIsNotPrevented()
+{
+    const auto refusal = platform::askInstance(getSleepRefusalMethod);
+    if (refusal.kind != platform::InstanceAnswer::Kind::answered || refusal.text.empty())
+        return ExitStatus::success;
+    return fail(QString::fromStdString(refusal.text));
 }
 
 Outcome turnToRunningInstance(const LaunchCommand& command)
@@ -80,7 +95,8 @@ struct Runner {
         });
         if (result.error)
             return fail(description(*result.error) + ' ' + outcome.text);
-        return print(result.value.value_or(result.dialog));
+        print(result.value.value_or(result.dialog));
+        return isActivation(intent) ? sayIfSleepIsNotPrevented() : ExitStatus::success;
     }
 
     ExitStatus operator()(const CloudCommand& command)
