@@ -28,6 +28,14 @@ QString unfinishedSavePrefix(const QFileInfo& target)
     return '.' + target.fileName() + ".saving-";
 }
 
+QString freeAsideName(const QString& path)
+{
+    QString aside = path + ".unreadable";
+    for (int number = 2; QFileInfo::exists(aside); ++number)
+        aside = path + ".unreadable-" + QString::number(number);
+    return aside;
+}
+
 /// A link is followed, so that it stays a link.
 QFileInfo targetOf(const QString& path)
 {
@@ -108,10 +116,14 @@ void removeUnfinishedSaves(const QString& path, std::chrono::seconds minimumAge)
 
 std::optional<QString> setFileAside(const QString& path)
 {
-    QString aside = path + ".unreadable";
-    for (int number = 2; QFileInfo::exists(aside); ++number)
-        aside = path + ".unreadable-" + QString::number(number);
+    const QString aside = freeAsideName(path);
     return QDir().rename(path, aside) ? std::optional(aside) : std::nullopt;
+}
+
+std::optional<QString> copyFileAside(const QString& path)
+{
+    const QString aside = freeAsideName(path);
+    return QFile::copy(path, aside) ? std::optional(aside) : std::nullopt;
 }
 
 } // namespace platform

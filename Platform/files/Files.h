@@ -19,5 +19,7 @@ void removeUnfinishedSaves(const QString& path, std::chrono::seconds minimumAge)
 
 /// Renames a file that cannot be understood to a free name beside it, and answers that name.
 std::optional<QString> setFileAside(const QString& path);
+/// Copies a file that can only partly be understood to a free name beside it, and answers that name.
+std::optional<QString> copyFileAside(const QString& path);
 
 } // namespace platform

@@ -53,6 +53,16 @@ void LocalNotificationManager::postUpdateAvailableNotification()
                      .isActionable = true});
 }
 
+void LocalNotificationManager::postUnreadableSettingsNotification(const QString& keptAs)
+{
+    const QString body = keptAs.isEmpty()
+        ? tr("Some settings could not be read and are back to their defaults. Dovan leaves the file as it is, so "
+             "changes are kept only until it quits.")
+        : tr("Some settings could not be read and are back to their defaults. The file as it was is kept as %1.")
+              .arg(keptAs);
+    m_notifier.post({"dovan.unreadableSettings", tr("Settings"), body});
+}
+
 void LocalNotificationManager::removeUpdateAvailableNotification()
 {
     m_notifier.withdraw(updateAvailableNotificationIdentifier);
