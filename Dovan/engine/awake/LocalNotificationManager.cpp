@@ -1,5 +1,6 @@
 #include "Dovan/engine/awake/LocalNotificationManager.h"
 
+#include <QDir>
 #include <QUuid>
 
 namespace dovan {
@@ -59,7 +60,7 @@ void LocalNotificationManager::postUnreadableSettingsNotification(const QString&
         ? tr("Some settings could not be read and are back to their defaults. Dovan leaves the file as it is, so "
              "changes are kept only until it quits.")
         : tr("Some settings could not be read and are back to their defaults. The file as it was is kept as %1.")
-              .arg(keptAs);
+              .arg(keptAs.startsWith(QDir::homePath() + '/') ? '~' + keptAs.mid(QDir::homePath().size()) : keptAs);
     m_notifier.post({"dovan.unreadableSettings", tr("Settings"), body});
 }
 
