@@ -13,7 +13,7 @@ QList<DovanAppShortcut> dovanAppShortcuts()
         {"open-pane", "PANE", QObject::tr("Open the settings at that pane")},
         {"set-duration", "PRESET [TIME]", QObject::tr("Choose how long the computer is kept awake")},
         {"get-state", {}, QObject::tr("Print whether Dovan keeps the computer awake, and its settings")},
-        {"get-remaining", {}, QObject::tr("Print the time that remains, or "inactive" or "indefinite"")},
+        {"get-remaining", {}, QObject::tr("Print the time that remains, or \"inactive\" or \"indefinite\"")},
     };
 }
 
