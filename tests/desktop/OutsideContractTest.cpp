@@ -3,9 +3,9 @@
 #include "tests/support/LocalHttpServer.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -188,7 +188,8 @@ TEST(OutsideContractOnDesktop, AValueDovanCannotReadCostsOnlyThatValueAndIsToldO
     const QByteArray deep = QByteArray(5000, '[') + QByteArray(5000, ']');
     const QByteArray damaged = R"({"showWindow": false, "dovan.onboarding.state": "completed", "activeInterval": 6,
         "customIntervalHours": 1e999, "companion.cloud.deviceID.v1": "3f1c2a9e-0d4b-4e57-9a51-6c2f8e1b7d30",
-        "companion.cloud.takenCommands.v1": {"mailbox": "m", "commands": )" + deep + "}}";
+        "companion.cloud.takenCommands.v1": {"mailbox": "m", "commands": )"
+        + deep + "}}";
     ASSERT_TRUE(platform::writeFileAtomically(preferencesPath(), damaged));
     const QString unfinished = QFileInfo(preferencesPath()).path() + "/.preferences.json.saving-Ab12Cd";
     ASSERT_TRUE(platform::writeFileAtomically(unfinished, "half"));
