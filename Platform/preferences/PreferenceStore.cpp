@@ -195,11 +195,9 @@ void PreferenceStore::salvage(const SalvagedObject& salvaged)
     m_stored = salvaged.values;
     const auto kept = copyFileAside(m_path);
     m_unreadable = Unreadable{kept.value_or(QString()), salvaged.unreadableKeys};
-    QStringList lost = salvaged.unreadableKeys;
-    if (salvaged.isCut)
-        lost.append("whatever followed");
-    qCWarning(logPreferences).noquote() << "Cannot read" << m_path << "whole, and dropped" << lost.join(", ")
-                                        << "| kept it as" << kept.value_or("nothing, so it will not be written");
+    qCWarning(logPreferences) << "Cannot read" << m_path << "whole, and dropped the values of"
+                              << salvaged.unreadableKeys << (salvaged.isCut ? "and whatever followed them;" : ";")
+                              << "kept it as" << kept.value_or("nothing, so it will not be written");
     m_mustKeepFile = !kept;
     if (kept)
         m_hasUnsavedChanges = !save();
