@@ -1,6 +1,7 @@
 #include "Dovan/shell/AppDelegate.h"
 
 #include "Dovan/arcade/library/DovanArcadeArtwork.h"
+#include "Dovan/companion/relay/CompanionTakenCommands.h"
 #include "Dovan/engine/routes/DeepLinkManager.h"
 #include "Dovan/protocol/CompanionCloudRecords.h"
 #include "Dovan/shell/SettingObservers.h"
@@ -142,6 +143,9 @@ void AppDelegate::applicationDidFinishLaunching()
     prepareTypography();
     migrateOnboardingState(m_defaults);
     m_engine.preferences.registerDefaults();
+    if (const auto& unreadable = m_defaults.unreadable())
+        m_engine.notifications.postUnreadableSettingsNotification(unreadable->keptAs);
+    CompanionTakenCommands::trim(m_defaults, m_clock);
     m_analytics = configureAnalytics(platform::BuildInfo::shared(), m_clock, m_http);
     registerSettingObservers(m_engine, m_executor, m_statusItemController);
     m_resourcePressure.start();

@@ -51,7 +51,8 @@ TEST(KeepAwakeOnDesktop, NothingIsHeldOnceDovanHasGone)
 TEST(KeepAwakeOnDesktop, ARefusalIsToldAndHoldsAreTakenWhenLogindComesOrComesBack)
 {
     startServices({"notifications"});
-    RunningDovan program({}, {"dovan://activate", "dovan://closed-lid?on=1"});
+    RunningDovan program;
+    dovan({"dovan://activate", "dovan://closed-lid?on=1"});
     EXPECT_TRUE(eventuallyLogs("notifications", "body: 'Dovan cannot prevent sleep"));
     EXPECT_FALSE(serviceLog("notifications").contains("now active"));
     EXPECT_TRUE(program.log().contains("Failed to disable idle sleep"));

@@ -1,5 +1,6 @@
 #include "Dovan/engine/awake/LocalNotificationManager.h"
 
+#include <QDir>
 #include <QUuid>
 
 namespace dovan {
@@ -52,6 +53,16 @@ void LocalNotificationManager::postUpdateAvailableNotification()
                      .title = tr("Updates"),
                      .body = tr("Check for and install the latest Dovan version."),
                      .isActionable = true});
+}
+
+void LocalNotificationManager::postUnreadableSettingsNotification(const QString& keptAs)
+{
+    const QString body = keptAs.isEmpty()
+        ? tr("Some settings could not be read and are back to their defaults. Dovan leaves the file as it is, so "
+             "changes are kept only until it quits.")
+        : tr("Some settings could not be read and are back to their defaults. The file as it was is kept as %1.")
+              .arg(keptAs.startsWith(QDir::homePath() + '/') ? '~' + keptAs.mid(QDir::homePath().size()) : keptAs);
+    m_notifier.post({"dovan.unreadableSettings", tr("Settings"), body});
 }
 
 void LocalNotificationManager::removeUpdateAvailableNotification()

@@ -33,6 +33,9 @@ public:
     /// Always beeps, since a notification cannot be seen behind a closed lid.
     void postClosedLidSleepWarning(bool includeNotification);
     void postUpdateAvailableNotification();
+    /// Said once, when Dovan could read only some of its settings. Shown even with notifications off, since settings
+    /// that the user chose have gone back to their defaults.
+    void postUnreadableSettingsNotification(const QString& keptAs);
     void removeUpdateAvailableNotification();
 
 private:
