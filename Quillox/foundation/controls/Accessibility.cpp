@@ -1,5 +1,7 @@
 #include "Quillox/foundation/controls/Accessibility.h"
 
+#include "Platform/accessibility/AccessibilityBridge.h"
+
 #include <QAbstractButton>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
@@ -198,6 +200,7 @@ void preferOwnInterfaces()
 void installInterfaces()
 {
     preferOwnInterfaces();
+    platform::mendAccessibilityBridge();
     // Once QApplication has installed the factory of Qt's widgets, which it does after this.
     QMetaObject::invokeMethod(QCoreApplication::instance(), &preferOwnInterfaces, Qt::QueuedConnection);
 }
