@@ -68,12 +68,9 @@ std::optional<SpiRole> mendedRole(QAccessibleInterface* interface)
 QString nameOf(SpiRole role)
 {
     switch (role) {
-    case SpiRole::checkMenuItem:
-        return "check menu item";
-    case SpiRole::radioMenuItem:
-        return "radio menu item";
-    case SpiRole::toggleButton:
-        return "toggle button";
+    case SpiRole::checkMenuItem: return "check menu item";
+    case SpiRole::radioMenuItem: return "radio menu item";
+    case SpiRole::toggleButton: return "toggle button";
     }
     return {};
 }
@@ -179,7 +176,8 @@ private:
             if (member == "GetAccessibleAtPoint")
                 return message.createReply(
                     QVariant::fromValue(reference(connection, pathOf(deepestChildAt(&interface, point)))));
-        } else if (QAccessibleTextInterface* text = interface.textInterface(); text && message.interface() == textInterface) {
+        } else if (QAccessibleTextInterface* text = interface.textInterface();
+                   text && message.interface() == textInterface) {
             QRect box;
             if (member == "GetCharacterExtents")
                 box = inPixels(&interface, text->characterRect(integerAt(0)), unsignedAt(1));
@@ -210,8 +208,8 @@ private:
 void takeBridgesPlace()
 {
     QDBusConnection connection(connectionName);
-    auto* bridge = qobject_cast<QDBusVirtualObject*>(connection.isConnected() ? connection.objectRegisteredAt(treePath)
-                                                                              : nullptr);
+    auto* bridge =
+        qobject_cast<QDBusVirtualObject*>(connection.isConnected() ? connection.objectRegisteredAt(treePath) : nullptr);
     if (!bridge || dynamic_cast<MendedTree*>(bridge))
         return;
     auto* mended = new MendedTree(bridge);

@@ -221,18 +221,46 @@ TEST(AccessibilityOnDesktop, EveryWindowIsInTheTreeWithEachControlNamedApartInIt
     }
 }
 
+TEST(AccessibilityOnDesktop, PlacesEachControlInTheScreensPixelsWhenTheWindowsAreDrawnAtTwiceTheScale)
+{
+    startServices({"accessibility-bus", "tray"});
+    qputenv("QT_SCALE_FACTOR", "2");
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    qunsetenv("QT_SCALE_FACTOR");
+
+    // Where the display server shows each window is where the tree says it is, and all that it holds lies within.
+    click(trayIconGeometry().center());
+    ASSERT_TRUE(becomesOpen(true));
+    const QJsonObject popover = treeOfWindow("Dovan");
+    ASSERT_FALSE(popover.isEmpty());
+    EXPECT_EQ(extentsOf(popover), popoverGeometry());
+    expectEveryControlNamedApartAndInPlace(popover);
+    pressKey("Escape");
+
+    ASSERT_EQ(dovan({"open-pane", "awake"}).exitCode, 0);
+    const QRect drawn = settledWindow("Awake");
+    ASSERT_TRUE(drawn.isValid());
+    const QJsonObject window = treeOfWindow("Awake");
+    EXPECT_EQ(extentsOf(window), drawn);
+    expectEveryControlNamedApartAndInPlace(window);
+}
+
 TEST(ScreenReaderOnDesktop, SpeaksThePopoverAsTheKeyboardGoesThroughItAndSwitchesDovanOn)
 {
     ScreenReader reader;
     startServices({"tray"});
     const RunningDovan program;
     click(trayIconGeometry().center());
-    ASSERT_TRUE(reader.says({"Activate Dovan", "push button", "Off"})) << reader.transcript();
+    ASSERT_TRUE(reader.says({"Activate Dovan", "toggle button", "not pressed", "Off"})) << reader.transcript();
 
+    // Each switch says what it shows, and whether it is on.
     const QStringList controls[] = {
-        {"Choose duration", "push button"},      {"Turn on Keep Lid Awake", "push button", "Off"},
-        {"Turn on Deep Control", "push button"}, {"Settings", "push button"},
-        {"Quit Dovan", "push button"},           {"Activate Dovan", "push button"},
+        {"Choose duration", "push button"},
+        {"Closed Lid Mode", "toggle button", "not pressed", "Off"},
+        {"Deep Control", "toggle button", "not pressed", "Off"},
+        {"Settings", "push button"},
+        {"Quit Dovan", "push button"},
+        {"Activate Dovan", "toggle button"},
     };
     for (const auto& words : controls) {
         pressKey("Tab");
@@ -246,7 +274,33 @@ TEST(ScreenReaderOnDesktop, SpeaksThePopoverAsTheKeyboardGoesThroughItAndSwitche
     pressKey("shift+Tab");
     EXPECT_TRUE(reader.says({"Quit Dovan", "push button"})) << reader.transcript();
     pressKey("Tab");
-    EXPECT_TRUE(reader.says({"Deactivate Dovan", "push button", "On"})) << reader.transcript();
+    EXPECT_TRUE(reader.says({"Deactivate Dovan", "toggle button", "pressed", "On"})) << reader.transcript();
+    // A card says its new state as it is pressed.
+    for (const char* key : {"Tab", "Tab", "Tab"})
+        pressKey(key);
+    ASSERT_TRUE(reader.says({"Deep Control", "toggle button", "not pressed"})) << reader.transcript();
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"space", "pressed"})) << reader.transcript();
+}
+
+TEST(ScreenReaderOnDesktop, OpensTheDurationMenuOnTheChosenDurationAndSaysTheNewChoice)
+{
+    ScreenReader reader;
+    startServices({"tray"});
+    const RunningDovan program;
+    click(trayIconGeometry().center());
+    ASSERT_TRUE(reader.says({"Activate Dovan"})) << reader.transcript();
+    pressKey("Tab");
+    ASSERT_TRUE(reader.says({"Choose duration", "push button"})) << reader.transcript();
+
+    // The focus goes into the menu, to the duration chosen now; each one says whether it is the one.
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"Indefinite", "selected", "radio menu item"})) << reader.transcript();
+    pressKey("Up");
+    EXPECT_TRUE(reader.says({"12 hours", "not selected", "radio menu item"})) << reader.transcript();
+    pressKey("Return");
+    EXPECT_TRUE(reader.says({"12 hours", "Selected"})) << reader.transcript();
+    EXPECT_TRUE(eventually([] { return storedPreference("activeInterval") == 7; }));
 }
 
 TEST(ScreenReaderOnDesktop, SpeaksEachSettingsPaneAsAPageAndItsControlsWithTheirState)
@@ -290,6 +344,39 @@ TEST(ScreenReaderOnDesktop, SpeaksEachSettingsPaneAsAPageAndItsControlsWithTheir
     }
     pressKey("space");
     EXPECT_TRUE(reader.says({"selected"})) << reader.transcript();
+}
+
+TEST(ScreenReaderOnDesktop, ReadsEachInfoPopoverFromItsHeadingAndReturnsToItsButton)
+{
+    ScreenReader reader;
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    ASSERT_EQ(dovan({"open-pane", "awake"}).exitCode, 0);
+    ASSERT_TRUE(settledWindow("Awake").isValid());
+    xdotool({"windowactivate", "--sync", xdotool({"search", "--onlyvisible", "--name", "^Awake$"})});
+    ASSERT_TRUE(reader.says({"Awake", "frame"})) << reader.transcript();
+
+    // From the pane's page past its pages and the first switch: the first info button, then past the next switch.
+    const struct {
+        int tabs;
+        QString topic;
+        QString text;
+    } popovers[] = {
+        {6, "Allow display sleep", "Let the display sleep while keeping your computer awake."},
+        {2, "Closed Lid Mode", "Dovan hands closed-lid wake management back to the system"},
+    };
+    for (const auto& [tabs, topic, text] : popovers) {
+        const std::string where = topic.toStdString();
+        for (int press = 0; press < tabs; ++press)
+            pressKey("Tab");
+        ASSERT_TRUE(reader.says({"About " + topic, "push button"})) << where << "\n" << reader.transcript();
+        // It opens as a dialog of that name, read whole, with the focus on its heading; Tab goes on through it.
+        pressKey("space");
+        EXPECT_TRUE(reader.says({topic, "dialog", text, topic, "heading"})) << where << "\n" << reader.transcript();
+        pressKey("Tab");
+        EXPECT_TRUE(reader.says({"tab", text})) << where << "\n" << reader.transcript();
+        pressKey("Escape");
+        EXPECT_TRUE(reader.says({"About " + topic, "push button"})) << where << "\n" << reader.transcript();
+    }
 }
 
 TEST(ScreenReaderOnDesktop, OpensTheSettingsOnAPaneWithTheFocusOnItsPage)

@@ -87,11 +87,11 @@ TEST_F(Popover, TheEditorSurvivesRefreshesAndAppliesOnlyOnApply)
 
 TEST_F(Popover, TheCardsSwitchTheirModesAndDeepControlExplainsItsSideEffect)
 {
-    press("Turn on Keep Lid Awake");
+    press("Closed Lid Mode");
     EXPECT_TRUE(defaults.boolean(keys::keepAwakeWithClosedLid));
 
     defaults.set(keys::allowsDisplay, true);
-    press("Turn on Deep Control");
+    press("Deep Control");
     EXPECT_TRUE(shown<QLabel>("Standing By"));
     ASSERT_TRUE(test::eventually([] { return shown<SleepPreferenceHintView>(); }));
     QTest::keyClick(shown<SleepPreferenceHintView>()->window(), Qt::Key_Escape);
