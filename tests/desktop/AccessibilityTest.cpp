@@ -305,25 +305,31 @@ TEST(ScreenReaderOnDesktop, OpensTheDurationMenuOnTheChosenDurationAndSaysTheNew
 
 TEST(ScreenReaderOnDesktop, SpeaksEachSettingsPaneAsAPageAndItsControlsWithTheirState)
 {
-    // A listener who asks for it hears which page of how many is in focus.
-    ScreenReader reader({{"enablePositionSpeaking", true}});
+    // With the screen reader's own settings, each page says which one of how many it is.
+    ScreenReader reader;
     const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
     ASSERT_EQ(dovan({"open-pane", "start"}).exitCode, 0);
     ASSERT_TRUE(settledWindow("Start").isValid());
     xdotool({"windowactivate", "--sync", xdotool({"search", "--onlyvisible", "--name", "^Start$"})});
 
-    // The toolbar comes first, its selected page in focus; each pane is a page, which Space opens.
+    // The toolbar comes first, its selected page in focus; each pane is a page, which Space opens, and the arrow
+    // keys go to the next or the previous page and open it.
     ASSERT_TRUE(reader.says({"Start", "frame"})) << reader.transcript();
-    for (int index = 1; const QString pane : {"Awake", "Deep", "Style", "About"}) {
-        pressKey("Tab");
-        const QString position = QString("%1 of 5").arg(++index);
-        EXPECT_TRUE(reader.says({pane, "page tab", position})) << pane.toStdString() << "\n" << reader.transcript();
-        pressKey("space");
-        ASSERT_TRUE(settledWindow(pane).isValid()) << pane.toStdString();
-    }
-    for (const char* key : {"shift+Tab", "shift+Tab", "shift+Tab", "space"})
+    const std::pair<const char*, QString> pages[] = {
+        {"Tab", "Awake"},   {"space", "Awake"}, {"Tab", "Deep"},  {"space", "Deep"}, {"Right", "Style"},
+        {"Right", "About"}, {"Left", "Style"},  {"Left", "Deep"}, {"Left", "Awake"},
+    };
+    const QStringList order{"Start", "Awake", "Deep", "Style", "About"};
+    for (const auto& [key, pane] : pages) {
         pressKey(key);
-    ASSERT_TRUE(settledWindow("Awake").isValid());
+        if (QString(key) != "space") {
+            const QString position = QString("%1 of 5").arg(order.indexOf(pane) + 1);
+            EXPECT_TRUE(reader.says({pane, "page tab", position})) << pane.toStdString() << "\n" << reader.transcript();
+        }
+        if (QString(key) != "Tab") {
+            ASSERT_TRUE(settledWindow(pane).isValid()) << key << " " << pane.toStdString();
+        }
+    }
     // On through the pages to the pane, its switches, their info buttons and the duration segments.
     const QStringList awakeControls[] = {
         {"Deep", "page tab"},
@@ -344,6 +350,66 @@ TEST(ScreenReaderOnDesktop, SpeaksEachSettingsPaneAsAPageAndItsControlsWithTheir
     }
     pressKey("space");
     EXPECT_TRUE(reader.says({"selected"})) << reader.transcript();
+}
+
+TEST(ScreenReaderOnDesktop, SpeaksEachChoiceOfOneAsARadioButtonInANamedGroup)
+{
+    ScreenReader reader;
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    const struct {
+        QString pane;
+        /// From the pane's page, past the pages after it.
+        int tabs;
+        QStringList first;
+        QStringList next;
+    } groups[] = {
+        {"start",
+         5,
+         {"Activation button", "Left-click", "not selected", "radio button"},
+         {"Right-click", "selected", "radio button"}},
+        {"style",
+         2,
+         {"Menu bar icon style", "Dovan", "selected", "radio button"},
+         {"Leaf", "not selected", "radio button"}},
+    };
+    for (const auto& [pane, tabs, first, next] : groups) {
+        ASSERT_EQ(dovan({"open-pane", pane}).exitCode, 0);
+        const QString title = pane.left(1).toUpper() + pane.mid(1);
+        ASSERT_TRUE(settledWindow(title).isValid());
+        ASSERT_TRUE(reader.says({title, "page tab"})) << reader.transcript();
+        for (int press = 0; press < tabs; ++press)
+            pressKey("Tab");
+        EXPECT_TRUE(reader.says(first)) << first.join(' ').toStdString() << "\n" << reader.transcript();
+        pressKey("Tab");
+        EXPECT_TRUE(reader.says(next)) << next.join(' ').toStdString() << "\n" << reader.transcript();
+    }
+    // The custom icon is named as it shows, and the fonts are a group of their own.
+    for (const QStringList& words : {QStringList{"Caffeine", "radio button"}, QStringList{"Add Custom", "radio button"},
+                                     QStringList{"Typography", "System", "selected", "radio button"}}) {
+        pressKey("Tab");
+        EXPECT_TRUE(reader.says(words)) << words.join(' ').toStdString() << "\n" << reader.transcript();
+    }
+    // Choosing one is heard at once.
+    pressKey("Tab");
+    EXPECT_TRUE(reader.says({"OpenDyslexic", "not selected", "radio button"})) << reader.transcript();
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"space", "selected"})) << reader.transcript();
+    EXPECT_TRUE(eventually([] { return storedPreference("dev.brenvale.dovan.typography") == "OpenDyslexic-Regular"; }));
+}
+
+TEST(ScreenReaderOnDesktop, SaysDeepControlsNewStateAsItsDialIsPressed)
+{
+    ScreenReader reader;
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    ASSERT_EQ(dovan({"open-pane", "deep"}).exitCode, 0);
+    ASSERT_TRUE(settledWindow("Deep").isValid());
+    ASSERT_TRUE(reader.says({"Deep", "page tab"})) << reader.transcript();
+    for (const char* key : {"Tab", "Tab", "Tab"})
+        pressKey(key);
+    ASSERT_TRUE(reader.says({"Deep Control", "toggle button", "not pressed", "Off"})) << reader.transcript();
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"space", "pressed"})) << reader.transcript();
+    EXPECT_TRUE(eventually([] { return storedPreference("deepAwakeEnabled") == true; }));
 }
 
 TEST(ScreenReaderOnDesktop, ReadsEachInfoPopoverFromItsHeadingAndReturnsToItsButton)
@@ -381,7 +447,7 @@ TEST(ScreenReaderOnDesktop, ReadsEachInfoPopoverFromItsHeadingAndReturnsToItsBut
 
 TEST(ScreenReaderOnDesktop, OpensTheSettingsOnAPaneWithTheFocusOnItsPage)
 {
-    ScreenReader reader({{"enablePositionSpeaking", true}});
+    ScreenReader reader;
     const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
     ASSERT_EQ(dovan({"open-pane", "about"}).exitCode, 0);
     ASSERT_TRUE(settledWindow("About").isValid());
