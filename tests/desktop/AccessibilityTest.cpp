@@ -85,6 +85,18 @@ void expectEveryControlNamedApartAndInPlace(const QJsonObject& window)
     }
 }
 
+/// The first node so named in that role, depth first; empty when there is none.
+QJsonObject findNode(const QJsonObject& node, const QString& role, const QString& name)
+{
+    if (node["role"] == role && node["name"] == name)
+        return node;
+    for (const auto& child : node["children"].toArray()) {
+        if (const QJsonObject found = findNode(child.toObject(), role, name); !found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
 /// Orca, reading Dovan aloud into its log.
 class ScreenReader {
 public:
@@ -219,6 +231,17 @@ TEST(AccessibilityOnDesktop, EveryWindowIsInTheTreeWithEachControlNamedApartInIt
         ASSERT_FALSE(window.isEmpty()) << title.toStdString();
         expectEveryControlNamedApartAndInPlace(window);
     }
+
+    // The popover of the custom duration is a dialog named as its title, where the tree says that its segment is.
+    ASSERT_EQ(dovan({"open-pane", "awake"}).exitCode, 0);
+    ASSERT_TRUE(settledWindow("Awake").isValid());
+    const QJsonObject custom = findNode(treeOfWindow("Awake"), "radio button", "Custom");
+    ASSERT_FALSE(custom.isEmpty());
+    click(extentsOf(custom).center());
+    const QJsonObject editor = treeOfWindow("Custom hours");
+    ASSERT_FALSE(editor.isEmpty()) << "the custom duration's popover is in the tree";
+    EXPECT_EQ(editor["role"], "dialog");
+    expectEveryControlNamedApartAndInPlace(editor);
 }
 
 TEST(AccessibilityOnDesktop, PlacesEachControlInTheScreensPixelsWhenTheWindowsAreDrawnAtTwiceTheScale)
