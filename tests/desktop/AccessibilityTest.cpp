@@ -211,6 +211,14 @@ void pressKey(const QString& key)
     xdotool({"key", "--clearmodifiers", key});
 }
 
+/// Opens the settings on the pane so titled, with the keyboard in its window.
+void openPaneWithTheKeyboard(const QString& title)
+{
+    ASSERT_EQ(dovan({"open-pane", title.toLower()}).exitCode, 0);
+    ASSERT_TRUE(settledWindow(title).isValid()) << title.toStdString();
+    xdotool({"windowactivate", "--sync", xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"})});
+}
+
 TEST(AccessibilityOnDesktop, EveryWindowIsInTheTreeWithEachControlNamedApartInItsPlace)
 {
     startServices({"accessibility-bus", "tray"});
@@ -328,12 +336,10 @@ TEST(ScreenReaderOnDesktop, OpensTheDurationMenuOnTheChosenDurationAndSaysTheNew
 
 TEST(ScreenReaderOnDesktop, SpeaksEachSettingsPaneAsAPageAndItsControlsWithTheirState)
 {
-    // With the screen reader's own settings, each page says which one of how many it is.
+    // With the screen reader's default settings, each page says which one of how many it is.
     ScreenReader reader;
     const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
-    ASSERT_EQ(dovan({"open-pane", "start"}).exitCode, 0);
-    ASSERT_TRUE(settledWindow("Start").isValid());
-    xdotool({"windowactivate", "--sync", xdotool({"search", "--onlyvisible", "--name", "^Start$"})});
+    openPaneWithTheKeyboard("Start");
 
     // The toolbar comes first, its selected page in focus; each pane is a page, which Space opens, and the arrow
     // keys go to the next or the previous page and open it.
@@ -386,20 +392,18 @@ TEST(ScreenReaderOnDesktop, SpeaksEachChoiceOfOneAsARadioButtonInANamedGroup)
         QStringList first;
         QStringList next;
     } groups[] = {
-        {"start",
+        {"Start",
          5,
          {"Activation button", "Left-click", "not selected", "radio button"},
          {"Right-click", "selected", "radio button"}},
-        {"style",
+        {"Style",
          2,
          {"Menu bar icon style", "Dovan", "selected", "radio button"},
          {"Leaf", "not selected", "radio button"}},
     };
     for (const auto& [pane, tabs, first, next] : groups) {
-        ASSERT_EQ(dovan({"open-pane", pane}).exitCode, 0);
-        const QString title = pane.left(1).toUpper() + pane.mid(1);
-        ASSERT_TRUE(settledWindow(title).isValid());
-        ASSERT_TRUE(reader.says({title, "page tab"})) << reader.transcript();
+        openPaneWithTheKeyboard(pane);
+        ASSERT_TRUE(reader.says({pane, "page tab"})) << reader.transcript();
         for (int press = 0; press < tabs; ++press)
             pressKey("Tab");
         EXPECT_TRUE(reader.says(first)) << first.join(' ').toStdString() << "\n" << reader.transcript();
@@ -424,8 +428,7 @@ TEST(ScreenReaderOnDesktop, SaysDeepControlsNewStateAsItsDialIsPressed)
 {
     ScreenReader reader;
     const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
-    ASSERT_EQ(dovan({"open-pane", "deep"}).exitCode, 0);
-    ASSERT_TRUE(settledWindow("Deep").isValid());
+    openPaneWithTheKeyboard("Deep");
     ASSERT_TRUE(reader.says({"Deep", "page tab"})) << reader.transcript();
     for (const char* key : {"Tab", "Tab", "Tab"})
         pressKey(key);
@@ -439,9 +442,7 @@ TEST(ScreenReaderOnDesktop, ReadsEachInfoPopoverFromItsHeadingAndReturnsToItsBut
 {
     ScreenReader reader;
     const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
-    ASSERT_EQ(dovan({"open-pane", "awake"}).exitCode, 0);
-    ASSERT_TRUE(settledWindow("Awake").isValid());
-    xdotool({"windowactivate", "--sync", xdotool({"search", "--onlyvisible", "--name", "^Awake$"})});
+    openPaneWithTheKeyboard("Awake");
     ASSERT_TRUE(reader.says({"Awake", "frame"})) << reader.transcript();
 
     // From the pane's page past its pages and the first switch: the first info button, then past the next switch.
