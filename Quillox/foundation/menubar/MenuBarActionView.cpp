@@ -122,6 +122,9 @@ void MenuBarActionView::showMenu()
     if (!menu)
         return;
     constexpr int gap = 4;
+    // A screen reader names the menu by its title, or else by what opens it.
+    if (menu->accessibleName().isEmpty())
+        menu->setAccessibleName(menu->title().isEmpty() ? m_action.menu->accessibilityLabel : menu->title());
     // Wayland places a menu only relative to a window that it is told about.
     menu->ensurePolished();
     menu->winId();

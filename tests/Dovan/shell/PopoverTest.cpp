@@ -46,6 +46,9 @@ struct Popover : testing::Test, test::TestShell {
         press("Choose duration");
         auto* menu = shown<DurationMenu>();
         ASSERT_TRUE(menu);
+        // It opens named, at the duration chosen now.
+        EXPECT_EQ(menu->accessibleName(), "Duration");
+        EXPECT_TRUE(menu->activeAction() && menu->activeAction()->isChecked());
         const auto actions = menu->actions();
         menu->setActiveAction(*std::ranges::find(actions, name, &QAction::text));
         QTest::keyClick(menu, Qt::Key_Return);
