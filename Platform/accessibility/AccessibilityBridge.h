@@ -6,9 +6,9 @@ namespace platform {
 
 /// From the moment that assistive technology asks for the accessibility tree: sizes and places in the screen's pixels
 /// whatever Qt's scale, checkable push buttons as toggle buttons, and checkable menu items as check menu items, or as
-/// radio menu items where one of their group excludes the others. Qt's bridge would report Qt's own coordinates,
-/// and plain buttons and menu items whose checked state a screen reader keeps to itself. Call once the application
-/// exists; later calls do nothing.
+/// radio menu items where one of their group excludes the others. Qt's bridge would report Qt's own coordinates, and
+/// plain push buttons and menu items, of which a screen reader says no state. Call once the application exists;
+/// later calls do nothing.
 void mendAccessibilityBridge();
 
 } // namespace platform
