@@ -85,6 +85,18 @@ void expectEveryControlNamedApartAndInPlace(const QJsonObject& window)
     }
 }
 
+/// The first node so named in that role, depth first; empty when there is none.
+QJsonObject findNode(const QJsonObject& node, const QString& role, const QString& name)
+{
+    if (node["role"] == role && node["name"] == name)
+        return node;
+    for (const auto& child : node["children"].toArray()) {
+        if (const QJsonObject found = findNode(child.toObject(), role, name); !found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
 /// Orca, reading Dovan aloud into its log.
 class ScreenReader {
 public:
@@ -199,6 +211,14 @@ void pressKey(const QString& key)
     xdotool({"key", "--clearmodifiers", key});
 }
 
+/// Opens the settings on the pane so titled, with the keyboard in its window.
+void openPaneWithTheKeyboard(const QString& title)
+{
+    ASSERT_EQ(dovan({"open-pane", title.toLower()}).exitCode, 0);
+    ASSERT_TRUE(settledWindow(title).isValid()) << title.toStdString();
+    xdotool({"windowactivate", "--sync", xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"})});
+}
+
 TEST(AccessibilityOnDesktop, EveryWindowIsInTheTreeWithEachControlNamedApartInItsPlace)
 {
     startServices({"accessibility-bus", "tray"});
@@ -219,6 +239,41 @@ TEST(AccessibilityOnDesktop, EveryWindowIsInTheTreeWithEachControlNamedApartInIt
         ASSERT_FALSE(window.isEmpty()) << title.toStdString();
         expectEveryControlNamedApartAndInPlace(window);
     }
+
+    // The popover of the custom duration is a dialog named as its title, where the tree says that its segment is.
+    ASSERT_EQ(dovan({"open-pane", "awake"}).exitCode, 0);
+    ASSERT_TRUE(settledWindow("Awake").isValid());
+    const QJsonObject custom = findNode(treeOfWindow("Awake"), "radio button", "Custom");
+    ASSERT_FALSE(custom.isEmpty());
+    click(extentsOf(custom).center());
+    const QJsonObject editor = treeOfWindow("Custom hours");
+    ASSERT_FALSE(editor.isEmpty()) << "the custom duration's popover is in the tree";
+    EXPECT_EQ(editor["role"], "dialog");
+    expectEveryControlNamedApartAndInPlace(editor);
+}
+
+TEST(AccessibilityOnDesktop, PlacesEachControlInTheScreensPixelsWhenTheWindowsAreDrawnAtTwiceTheScale)
+{
+    startServices({"accessibility-bus", "tray"});
+    qputenv("QT_SCALE_FACTOR", "2");
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    qunsetenv("QT_SCALE_FACTOR");
+
+    // Where the display server shows each window is where the tree says it is, and all that it holds lies within.
+    click(trayIconGeometry().center());
+    ASSERT_TRUE(becomesOpen(true));
+    const QJsonObject popover = treeOfWindow("Dovan");
+    ASSERT_FALSE(popover.isEmpty());
+    EXPECT_EQ(extentsOf(popover), popoverGeometry());
+    expectEveryControlNamedApartAndInPlace(popover);
+    pressKey("Escape");
+
+    ASSERT_EQ(dovan({"open-pane", "awake"}).exitCode, 0);
+    const QRect drawn = settledWindow("Awake");
+    ASSERT_TRUE(drawn.isValid());
+    const QJsonObject window = treeOfWindow("Awake");
+    EXPECT_EQ(extentsOf(window), drawn);
+    expectEveryControlNamedApartAndInPlace(window);
 }
 
 TEST(ScreenReaderOnDesktop, SpeaksThePopoverAsTheKeyboardGoesThroughItAndSwitchesDovanOn)
@@ -227,12 +282,16 @@ TEST(ScreenReaderOnDesktop, SpeaksThePopoverAsTheKeyboardGoesThroughItAndSwitche
     startServices({"tray"});
     const RunningDovan program;
     click(trayIconGeometry().center());
-    ASSERT_TRUE(reader.says({"Activate Dovan", "push button", "Off"})) << reader.transcript();
+    ASSERT_TRUE(reader.says({"Activate Dovan", "toggle button", "not pressed", "Off"})) << reader.transcript();
 
+    // Each switch says what it shows, and whether it is on.
     const QStringList controls[] = {
-        {"Choose duration", "push button"},      {"Turn on Keep Lid Awake", "push button", "Off"},
-        {"Turn on Deep Control", "push button"}, {"Settings", "push button"},
-        {"Quit Dovan", "push button"},           {"Activate Dovan", "push button"},
+        {"Choose duration", "push button"},
+        {"Closed Lid Mode", "toggle button", "not pressed", "Off"},
+        {"Deep Control", "toggle button", "not pressed", "Off"},
+        {"Settings", "push button"},
+        {"Quit Dovan", "push button"},
+        {"Activate Dovan", "toggle button"},
     };
     for (const auto& words : controls) {
         pressKey("Tab");
@@ -246,30 +305,60 @@ TEST(ScreenReaderOnDesktop, SpeaksThePopoverAsTheKeyboardGoesThroughItAndSwitche
     pressKey("shift+Tab");
     EXPECT_TRUE(reader.says({"Quit Dovan", "push button"})) << reader.transcript();
     pressKey("Tab");
-    EXPECT_TRUE(reader.says({"Deactivate Dovan", "push button", "On"})) << reader.transcript();
+    EXPECT_TRUE(reader.says({"Deactivate Dovan", "toggle button", "pressed", "On"})) << reader.transcript();
+    // A card says its new state as it is pressed.
+    for (const char* key : {"Tab", "Tab", "Tab"})
+        pressKey(key);
+    ASSERT_TRUE(reader.says({"Deep Control", "toggle button", "not pressed"})) << reader.transcript();
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"space", "pressed"})) << reader.transcript();
+}
+
+TEST(ScreenReaderOnDesktop, OpensTheDurationMenuOnTheChosenDurationAndSaysTheNewChoice)
+{
+    ScreenReader reader;
+    startServices({"tray"});
+    const RunningDovan program;
+    click(trayIconGeometry().center());
+    ASSERT_TRUE(reader.says({"Activate Dovan"})) << reader.transcript();
+    pressKey("Tab");
+    ASSERT_TRUE(reader.says({"Choose duration", "push button"})) << reader.transcript();
+
+    // The focus goes into the menu, to the duration chosen now; each one says whether it is the one.
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"Indefinite", "selected", "radio menu item"})) << reader.transcript();
+    pressKey("Up");
+    EXPECT_TRUE(reader.says({"12 hours", "not selected", "radio menu item"})) << reader.transcript();
+    pressKey("Return");
+    EXPECT_TRUE(reader.says({"12 hours", "Selected"})) << reader.transcript();
+    EXPECT_TRUE(eventually([] { return storedPreference("activeInterval") == 7; }));
 }
 
 TEST(ScreenReaderOnDesktop, SpeaksEachSettingsPaneAsAPageAndItsControlsWithTheirState)
 {
-    // A listener who asks for it hears which page of how many is in focus.
-    ScreenReader reader({{"enablePositionSpeaking", true}});
+    // With the screen reader's default settings, each page says which one of how many it is.
+    ScreenReader reader;
     const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
-    ASSERT_EQ(dovan({"open-pane", "start"}).exitCode, 0);
-    ASSERT_TRUE(settledWindow("Start").isValid());
-    xdotool({"windowactivate", "--sync", xdotool({"search", "--onlyvisible", "--name", "^Start$"})});
+    openPaneWithTheKeyboard("Start");
 
-    // The toolbar comes first, its selected page in focus; each pane is a page, which Space opens.
+    // The toolbar comes first, its selected page in focus; each pane is a page, which Space opens, and the arrow
+    // keys go to the next or the previous page and open it.
     ASSERT_TRUE(reader.says({"Start", "frame"})) << reader.transcript();
-    for (int index = 1; const QString pane : {"Awake", "Deep", "Style", "About"}) {
-        pressKey("Tab");
-        const QString position = QString("%1 of 5").arg(++index);
-        EXPECT_TRUE(reader.says({pane, "page tab", position})) << pane.toStdString() << "\n" << reader.transcript();
-        pressKey("space");
-        ASSERT_TRUE(settledWindow(pane).isValid()) << pane.toStdString();
-    }
-    for (const char* key : {"shift+Tab", "shift+Tab", "shift+Tab", "space"})
+    const std::pair<const char*, QString> pages[] = {
+        {"Tab", "Awake"},   {"space", "Awake"}, {"Tab", "Deep"},  {"space", "Deep"}, {"Right", "Style"},
+        {"Right", "About"}, {"Left", "Style"},  {"Left", "Deep"}, {"Left", "Awake"},
+    };
+    const QStringList order{"Start", "Awake", "Deep", "Style", "About"};
+    for (const auto& [key, pane] : pages) {
         pressKey(key);
-    ASSERT_TRUE(settledWindow("Awake").isValid());
+        if (QString(key) != "space") {
+            const QString position = QString("%1 of 5").arg(order.indexOf(pane) + 1);
+            EXPECT_TRUE(reader.says({pane, "page tab", position})) << pane.toStdString() << "\n" << reader.transcript();
+        }
+        if (QString(key) != "Tab") {
+            ASSERT_TRUE(settledWindow(pane).isValid()) << key << " " << pane.toStdString();
+        }
+    }
     // On through the pages to the pane, its switches, their info buttons and the duration segments.
     const QStringList awakeControls[] = {
         {"Deep", "page tab"},
@@ -292,9 +381,97 @@ TEST(ScreenReaderOnDesktop, SpeaksEachSettingsPaneAsAPageAndItsControlsWithTheir
     EXPECT_TRUE(reader.says({"selected"})) << reader.transcript();
 }
 
+TEST(ScreenReaderOnDesktop, SpeaksEachChoiceOfOneAsARadioButtonInANamedGroup)
+{
+    ScreenReader reader;
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    const struct {
+        QString pane;
+        /// From the pane's page, past the pages after it.
+        int tabs;
+        QStringList first;
+        QStringList next;
+    } groups[] = {
+        {"Start",
+         5,
+         {"Activation button", "Left-click", "not selected", "radio button"},
+         {"Right-click", "selected", "radio button"}},
+        {"Style",
+         2,
+         {"Menu bar icon style", "Dovan", "selected", "radio button"},
+         {"Leaf", "not selected", "radio button"}},
+    };
+    for (const auto& [pane, tabs, first, next] : groups) {
+        openPaneWithTheKeyboard(pane);
+        ASSERT_TRUE(reader.says({pane, "page tab"})) << reader.transcript();
+        for (int press = 0; press < tabs; ++press)
+            pressKey("Tab");
+        EXPECT_TRUE(reader.says(first)) << first.join(' ').toStdString() << "\n" << reader.transcript();
+        pressKey("Tab");
+        EXPECT_TRUE(reader.says(next)) << next.join(' ').toStdString() << "\n" << reader.transcript();
+    }
+    // The custom icon is named as it shows, and the fonts are a group of their own.
+    for (const QStringList& words : {QStringList{"Caffeine", "radio button"}, QStringList{"Add Custom", "radio button"},
+                                     QStringList{"Typography", "System", "selected", "radio button"}}) {
+        pressKey("Tab");
+        EXPECT_TRUE(reader.says(words)) << words.join(' ').toStdString() << "\n" << reader.transcript();
+    }
+    // Choosing one is heard at once.
+    pressKey("Tab");
+    EXPECT_TRUE(reader.says({"OpenDyslexic", "not selected", "radio button"})) << reader.transcript();
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"space", "selected"})) << reader.transcript();
+    EXPECT_TRUE(eventually([] { return storedPreference("dev.brenvale.dovan.typography") == "OpenDyslexic-Regular"; }));
+}
+
+TEST(ScreenReaderOnDesktop, SaysDeepControlsNewStateAsItsDialIsPressed)
+{
+    ScreenReader reader;
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    openPaneWithTheKeyboard("Deep");
+    ASSERT_TRUE(reader.says({"Deep", "page tab"})) << reader.transcript();
+    for (const char* key : {"Tab", "Tab", "Tab"})
+        pressKey(key);
+    ASSERT_TRUE(reader.says({"Deep Control", "toggle button", "not pressed", "Off"})) << reader.transcript();
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"space", "pressed"})) << reader.transcript();
+    EXPECT_TRUE(eventually([] { return storedPreference("deepAwakeEnabled") == true; }));
+}
+
+TEST(ScreenReaderOnDesktop, ReadsEachInfoPopoverFromItsHeadingAndReturnsToItsButton)
+{
+    ScreenReader reader;
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    openPaneWithTheKeyboard("Awake");
+    ASSERT_TRUE(reader.says({"Awake", "frame"})) << reader.transcript();
+
+    // From the pane's page past its pages and the first switch: the first info button, then past the next switch.
+    const struct {
+        int tabs;
+        QString topic;
+        QString text;
+    } popovers[] = {
+        {6, "Allow display sleep", "Let the display sleep while keeping your computer awake."},
+        {2, "Closed Lid Mode", "Dovan hands closed-lid wake management back to the system"},
+    };
+    for (const auto& [tabs, topic, text] : popovers) {
+        const std::string where = topic.toStdString();
+        for (int press = 0; press < tabs; ++press)
+            pressKey("Tab");
+        ASSERT_TRUE(reader.says({"About " + topic, "push button"})) << where << "\n" << reader.transcript();
+        // It opens as a dialog of that name, read whole, with the focus on its heading; Tab goes on through it.
+        pressKey("space");
+        EXPECT_TRUE(reader.says({topic, "dialog", text, topic, "heading"})) << where << "\n" << reader.transcript();
+        pressKey("Tab");
+        EXPECT_TRUE(reader.says({"tab", text})) << where << "\n" << reader.transcript();
+        pressKey("Escape");
+        EXPECT_TRUE(reader.says({"About " + topic, "push button"})) << where << "\n" << reader.transcript();
+    }
+}
+
 TEST(ScreenReaderOnDesktop, OpensTheSettingsOnAPaneWithTheFocusOnItsPage)
 {
-    ScreenReader reader({{"enablePositionSpeaking", true}});
+    ScreenReader reader;
     const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
     ASSERT_EQ(dovan({"open-pane", "about"}).exitCode, 0);
     ASSERT_TRUE(settledWindow("About").isValid());
