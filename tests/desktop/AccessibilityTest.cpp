@@ -85,6 +85,43 @@ void expectEveryControlNamedApartAndInPlace(const QJsonObject& window)
     }
 }
 
+void collectFocusable(const QJsonObject& node, QList<QJsonObject>& focusable)
+{
+    if (node["states"].toArray().contains("focusable"))
+        focusable.append(node);
+    for (const auto& child : node["children"].toArray())
+        collectFocusable(child.toObject(), focusable);
+}
+
+/// The focus is on a control that says what it is, and nothing else that the keyboard stops at is silent.
+void expectFocusOnlyOnNamedControls(const QJsonObject& window)
+{
+    const QString windowName = window["name"].toString();
+    EXPECT_FALSE(windowName.trimmed().isEmpty()) << "a window without a name";
+    QList<QJsonObject> focusable;
+    collectFocusable(window, focusable);
+    int focused = 0;
+    for (const QJsonObject& node : focusable) {
+        const QString where = windowName + ": " + node["role"].toString() + " \"" + node["name"].toString() + "\"";
+        EXPECT_TRUE(controlRoles.contains(node["role"].toString())) << where.toStdString() << " takes the focus";
+        EXPECT_FALSE(node["name"].toString().trimmed().isEmpty()) << where.toStdString() << " takes the focus";
+        focused += node["states"].toArray().contains("focused") ? 1 : 0;
+    }
+    EXPECT_EQ(focused, 1) << windowName.toStdString() << " has the focus on one control";
+}
+
+/// The control so named within the node, or nothing.
+QJsonObject controlNamed(const QJsonObject& node, const QString& name)
+{
+    if (controlRoles.contains(node["role"].toString()) && node["name"] == name)
+        return node;
+    for (const auto& child : node["children"].toArray()) {
+        if (const QJsonObject found = controlNamed(child.toObject(), name); !found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
 /// Orca, reading Dovan aloud into its log.
 class ScreenReader {
 public:
@@ -218,6 +255,31 @@ TEST(AccessibilityOnDesktop, EveryWindowIsInTheTreeWithEachControlNamedApartInIt
         const QJsonObject window = treeOfWindow(title);
         ASSERT_FALSE(window.isEmpty()) << title.toStdString();
         expectEveryControlNamedApartAndInPlace(window);
+    }
+}
+
+TEST(AccessibilityOnDesktop, EachSecondaryWindowOpensWithTheFocusOnANamedControl)
+{
+    startServices({"accessibility-bus"});
+    const RunningDovan program;
+    ASSERT_EQ(dovan({"open-pane", "about"}).exitCode, 0);
+    // What's New comes first, over the settings window.
+    expectFocusOnlyOnNamedControls(treeOfWindow("What’s New"));
+    pressKey("Escape");
+    ASSERT_TRUE(settledWindow("About").isValid());
+    expectFocusOnlyOnNamedControls(treeOfWindow("About"));
+
+    for (const QString button : {"Versions", "Roadmap", "Follow Us", "Credits"}) {
+        const QJsonObject control = controlNamed(treeOfWindow("About"), button);
+        ASSERT_FALSE(control.isEmpty()) << button.toStdString();
+        click(extentsOf(control).center());
+        const QString title = button == "Roadmap" ? "Dovan Roadmap" : button == "Credits" ? "Dovan Credits" : button;
+        ASSERT_TRUE(settledWindow(title).isValid()) << title.toStdString();
+        const QJsonObject window = treeOfWindow(title);
+        expectFocusOnlyOnNamedControls(window);
+        expectEveryControlNamedApartAndInPlace(window);
+        xdotool({"key", "--clearmodifiers", "alt+F4"});
+        ASSERT_TRUE(eventually([&] { return windowGeometries("^" + title + "$").isEmpty(); })) << title.toStdString();
     }
 }
 

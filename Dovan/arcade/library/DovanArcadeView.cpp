@@ -29,8 +29,6 @@ DovanArcadeView::DovanArcadeView(const QuilloxDesignTokens& tokens, ArcadeEnviro
     m_play->setObjectName("arcade.play");
     const auto showLicenses = [this] { navigation().push(new DovanArcadeLicensesView(m_environment.resources)); };
     setToolbar(Row{0, {toolbarButton(tr("Credits & Licenses"), "info", "arcade.licenses", showLicenses)}});
-    // It would take a stop of its own and say nothing; the controls in it take the keyboard.
-    m_scrollView->setFocusPolicy(Qt::NoFocus);
     fillWith(m_scrollView);
     addShortcuts();
     new DovanArcadeArtworkLifetime(this);

@@ -19,6 +19,8 @@ WhatsNewView::WhatsNewView(AppRelease release, const LaunchNoticeEnvironment& en
     , m_primaryButton(new NoticeButton({}, {}, NoticeButton::Look::primary(environment), environment.tokens,
                                        [this] { performPrimaryAction(); }))
 {
+    // The name of the sheet that shows it; a list that opens it gives it the release's instead.
+    setWindowTitle(QuilloxResources::localized("whatsNew.title"));
     const auto& spacing = environment.tokens.spacing;
     Column content{spacing.medium, {makeHeader(), new Divider, m_pager, new Divider, makeActionRow()}};
     onSurface(content.padding(spacing.large), environment.style.releaseContainerPresentation).attachTo(this);
