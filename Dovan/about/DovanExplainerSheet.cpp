@@ -73,13 +73,8 @@ DovanExplainerSheet::DovanExplainerSheet(const QuilloxDesignTokens& tokens, cons
     m_next->setDefault(true);
     m_next->setObjectName("DovanExplainerNext");
     m_back->setObjectName("DovanExplainerBack");
-    // Escape steps back through the tour, and on its first step, where there is no way back, closes it.
-    auto* escape = new QShortcut(QKeySequence::Cancel, this, [this] {
-        if (m_currentStep == 0)
-            dismissContaining(this);
-        else
-            back();
-    });
+    // Escape steps back rather than closing the tour; on the first step it does nothing.
+    auto* escape = new QShortcut(QKeySequence::Cancel, this, [this] { back(); });
     escape->setContext(Qt::WindowShortcut);
 
     const auto& spacing = tokens.spacing;

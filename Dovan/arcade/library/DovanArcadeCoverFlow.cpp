@@ -2,9 +2,11 @@
 
 #include "Dovan/arcade/library/DovanArcadeCover.h"
 #include "Quillox/foundation/controls/Accessibility.h"
+#include "Quillox/foundation/design/Painting.h"
 #include "Quillox/foundation/design/Theme.h"
 
 #include <QAccessibleWidget>
+#include <QPainter>
 
 #include <numeric>
 
@@ -22,12 +24,20 @@ constexpr qreal coastingTime = 250;
 /// unless the pointer had rested for this many.
 constexpr quint64 restingTime = 80;
 
+/// Stands for its cover, which the stage draws; it draws only the focus ring.
 class CoverButton : public QAbstractButton {
 public:
     using QAbstractButton::QAbstractButton;
 
 protected:
-    void paintEvent(QPaintEvent*) override {}
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!showsFocusRing(*this))
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintFocusRing(painter, *this, QRectF(rect()).adjusted(2, 2, -2, -2), QuilloxDesignTokens::standard.radius.compact);
+    }
 };
 
 /// A group of covers whose value is the selected game, and which can be stepped through.
@@ -74,13 +84,16 @@ DovanArcadeCoverFlow::DovanArcadeCoverFlow(ArcadeResources resources, const Quil
 {
     QAccessible::installFactory(AccessibleCoverFlow::make);
     setObjectName("arcade.coverFlow");
+    setAccessibleName(tr("Games"));
+    // A choice of one: the keyboard stops at the selected cover, and the arrow keys choose another.
     for (const ArcadeGame game : ArcadeGame::allCases()) {
         auto* button = new CoverButton(this);
         button->setAttribute(Qt::WA_TransparentForMouseEvents);
-        button->setFocusPolicy(Qt::NoFocus);
-        setAccessibility(
-            button,
-            {.label = game.title(), .hint = tr("Select this game"), .identifier = "arcade.game." + game.rawValue()});
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+        setAccessibility(button, {.label = game.title(),
+                                  .identifier = "arcade.game." + game.rawValue(),
+                                  .role = QAccessible::RadioButton});
         connect(button, &QAbstractButton::clicked, this, [this, index = int(m_buttons.size())] { select(index); });
         m_buttons.push_back(button);
     }
@@ -91,6 +104,26 @@ DovanArcadeCoverFlow::DovanArcadeCoverFlow(ArcadeResources resources, const Quil
     connect(&m_wheel, &DovanArcadeMacCoverWheel::ended, this,
             [this] { interact([&] { m_interaction.wheelEnded(); }, settling); });
     connect(&Theme::shared(), &Theme::changed, this, [this] { m_pictures.clear(); });
+    showSelectedCover();
+}
+
+QWidget* DovanArcadeCoverFlow::selectedCover() const
+{
+    return m_buttons[std::size_t(selectedIndex())];
+}
+
+void DovanArcadeCoverFlow::showSelectedCover()
+{
+    const bool hadFocus = std::ranges::any_of(m_buttons, &QWidget::hasFocus);
+    for (QAbstractButton* button : m_buttons) {
+        const bool isSelected = button == selectedCover();
+        button->setFocusPolicy(isSelected ? Qt::TabFocus : Qt::NoFocus);
+        if (isSelected)
+            button->setChecked(true);
+    }
+    // So that a listener who chose with the arrow keys hears the cover now chosen.
+    if (hadFocus)
+        selectedCover()->setFocus(Qt::OtherFocusReason);
 }
 
 void DovanArcadeCoverFlow::select(int index)
@@ -108,6 +141,7 @@ void DovanArcadeCoverFlow::interact(const std::function<void()>& change, Motion 
         m_position.animateTo(m_interaction.position(), motion);
 
     if (selectedIndex() != before) {
+        showSelectedCover();
         QAccessibleEvent announcement(this, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&announcement);
         emit selectionChanged();

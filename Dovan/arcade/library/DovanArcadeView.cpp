@@ -80,11 +80,21 @@ void DovanArcadeView::showSelection()
 {
     const int position = m_flow->selectedIndex() + 1;
     const int count = ArcadeGame::allCases().size();
+    const QString positionName = tr("Game %1 of %2").arg(position).arg(count);
+    // A step button that has just brought the last game on would lose the focus to whatever follows it; the game
+    // itself takes it. One that keeps it tells the listener which game has come.
+    QWidget* focus = window()->focusWidget();
+    const bool stepsByButton = focus && (focus == m_previous || focus == m_next);
+    const bool isStepLeft = focus == m_previous ? position > 1 : position < count;
+    if (stepsByButton && !isStepLeft)
+        m_flow->selectedCover()->setFocus(Qt::OtherFocusReason);
+    else if (stepsByButton)
+        announce(this, m_flow->selection().title(), positionName);
     m_previous->setEnabled(position > 1);
     m_next->setEnabled(position < count);
     m_position->setText(tr("%1 / %2").arg(position).arg(count));
     // The text as shown follows, so that a listener also hears what the screen says.
-    setAccessibility(m_position, {.label = tr("Game %1 of %2").arg(position).arg(count), .value = m_position->text()});
+    setAccessibility(m_position, {.label = positionName, .value = m_position->text()});
     m_synopsis->present(m_flow->selection());
     arrange();
 }
