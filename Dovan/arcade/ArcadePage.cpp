@@ -4,11 +4,7 @@ using namespace quillox;
 
 namespace dovan {
 
-ArcadePage::ArcadePage()
-{
-    // Otherwise the Back button would get the focus, and a Space meant for the game would press it.
-    setFocusPolicy(Qt::ClickFocus);
-}
+ArcadePage::ArcadePage() = default;
 
 void ArcadePage::fillWith(QWidget* content, int padding)
 {

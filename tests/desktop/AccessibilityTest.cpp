@@ -368,6 +368,64 @@ TEST(ScreenReaderOnDesktop, OpensTheSettingsOnAPaneWithTheFocusOnItsPage)
     EXPECT_TRUE(reader.says({"Deep", "page tab", "3 of 5"})) << reader.transcript();
 }
 
+TEST(ScreenReaderOnDesktop, ReadsWhatsNewAndTheNotesOfAVersionWithCloseWithinReachOfTab)
+{
+    ScreenReader reader;
+    const RunningDovan program;
+    ASSERT_EQ(dovan({"open-pane", "about"}).exitCode, 0);
+    // The notes of this release come first, over the settings window, with the focus on their way forward.
+    ASSERT_TRUE(reader.says({"What’s New", "dialog"})) << reader.transcript();
+    EXPECT_TRUE(reader.says({"Next", "push button"})) << reader.transcript();
+    EXPECT_TRUE(reader.tabsTo({"Close", "push button"}, 3)) << reader.transcript();
+    pressKey("Escape");
+    EXPECT_TRUE(eventually([] { return windowGeometries("^What’s New$").isEmpty(); }));
+
+    ASSERT_TRUE(reader.tabsTo({"Versions", "push button"}, 12)) << reader.transcript();
+    pressKey("space");
+    ASSERT_TRUE(reader.says({"Versions", "frame"})) << reader.transcript();
+    EXPECT_TRUE(reader.says({"Show the notes of release 2.3.0", "push button"})) << reader.transcript();
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"Next", "push button"})) << reader.transcript();
+    EXPECT_TRUE(reader.tabsTo({"Close", "push button"}, 4)) << reader.transcript();
+    pressKey("Escape");
+    EXPECT_TRUE(eventually([] { return windowGeometries("^Versions$").isEmpty(); }));
+}
+
+TEST(ScreenReaderOnDesktop, OpensEachWindowOfAboutOnItsFirstControlAndClosesItWithEscape)
+{
+    ScreenReader reader;
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    ASSERT_EQ(dovan({"open-pane", "about"}).exitCode, 0);
+    ASSERT_TRUE(settledWindow("About").isValid());
+    ASSERT_TRUE(reader.says({"About", "page tab"})) << reader.transcript();
+    // The fan of cards stands first, above the actions, and brings another card forward at each press.
+    pressKey("Tab");
+    EXPECT_TRUE(reader.says({"Dovan leaf", "push button"})) << reader.transcript();
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"Dovan playing card"})) << reader.transcript();
+
+    struct Opened {
+        const char* button;
+        const char* title;
+        QStringList firstControl;
+    };
+    const Opened windows[] = {
+        {"Roadmap", "Dovan Roadmap", {"Done", "push button"}},
+        {"Follow Us", "Follow Us", {"Dovan Website", "link"}},
+        {"Credits", "Dovan Credits", {"brenvale.example", "link"}},
+    };
+    for (const auto& [button, title, firstControl] : windows) {
+        ASSERT_TRUE(reader.tabsTo({button, "push button"}, 12)) << button << "\n" << reader.transcript();
+        pressKey("space");
+        EXPECT_TRUE(reader.says({title, "frame"})) << title << "\n" << reader.transcript();
+        EXPECT_TRUE(reader.says(firstControl)) << title << "\n" << reader.transcript();
+        pressKey("Escape");
+        EXPECT_TRUE(eventually([&] { return windowGeometries(QString("^%1$").arg(title)).isEmpty(); })) << title;
+        // The keys come back to the button that opened it.
+        EXPECT_TRUE(reader.says({button, "push button"})) << button << "\n" << reader.transcript();
+    }
+}
+
 TEST(ScreenReaderOnDesktop, StepsThroughTheExplainerWithTheFocusOnEachNewStepsTitle)
 {
     ScreenReader reader;
@@ -400,17 +458,28 @@ TEST(ScreenReaderOnDesktop, PlaysAndPausesAGameInTheArcadeByKeyboard)
     ASSERT_TRUE(reader.tabsTo({"Dovan Arcade", "push button"}, 40)) << reader.transcript();
     pressKey("space");
     ASSERT_TRUE(reader.says({"Dovan Arcade", "frame"})) << reader.transcript();
-    expectEveryControlNamedApartAndInPlace(treeOfWindow("Dovan Arcade"));
+    // The focus is on the chosen game's cover, and the arrow keys choose another.
+    EXPECT_TRUE(reader.says({"Dovan Companion: Davuzo Zerod", "selected", "radio button"})) << reader.transcript();
+    const QJsonObject library = treeOfWindow("Dovan Arcade");
+    expectEveryControlNamedApartAndInPlace(library);
+    expectFocusOnlyOnNamedControls(library);
+    pressKey("Right");
+    EXPECT_TRUE(reader.says({"Dovan Companion 2", "selected", "radio button"})) << reader.transcript();
+    pressKey("Left");
+    EXPECT_TRUE(reader.says({"Dovan Companion: Davuzo Zerod", "selected"})) << reader.transcript();
 
-    // The library, with no silent stop: the previous and next games, then Play.
-    ASSERT_TRUE(reader.tabsTo({"Next game", "push button"}, 3)) << reader.transcript();
-    ASSERT_TRUE(reader.tabsTo({"Play", "push button"}, 1)) << reader.transcript();
+    // The library, with no silent stop: the next game, which is heard as it comes, then Play.
+    ASSERT_TRUE(reader.tabsTo({"Next game", "push button"}, 2)) << reader.transcript();
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"Dovan Companion 2"})) << reader.transcript();
+    ASSERT_TRUE(reader.tabsTo({"Play", "push button"}, 3)) << reader.transcript();
     pressKey("space");
     ASSERT_TRUE(reader.tabsTo({"Pause", "push button"}, 12)) << reader.transcript();
     // While a game runs, Space is one of its buttons; Escape pauses it.
     pressKey("Escape");
     EXPECT_TRUE(reader.says({"Paused", "dialog"})) << reader.transcript();
-    EXPECT_TRUE(reader.tabsTo({"Sound", "check box"}, 8)) << reader.transcript();
+    expectFocusOnlyOnNamedControls(treeOfWindow("Paused"));
+    EXPECT_TRUE(reader.tabsTo({"Sound", "check box"}, 1)) << reader.transcript();
     EXPECT_TRUE(reader.tabsTo({"Continue", "push button"}, 8)) << reader.transcript();
     // The game goes on, and the focus comes back to a control of its page.
     pressKey("space");

@@ -44,6 +44,11 @@ void DovanArcadeView::play()
     navigation().push(new DovanArcadePlayerView(m_flow->selection(), m_tokens, m_environment));
 }
 
+void DovanArcadeView::focusSelection()
+{
+    m_flow->selectedCover()->setFocus(Qt::OtherFocusReason);
+}
+
 QWidget* DovanArcadeView::makeControlsRow()
 {
     const auto makeStepButton = [this](const QString& label, const char* symbol, const char* identifier, int step) {

@@ -28,8 +28,15 @@ WhatsNewView::WhatsNewView(AppRelease release, const LaunchNoticeEnvironment& en
     connect(m_pager, &ReleasePager::nextRequested, this, &WhatsNewView::showNextPage);
     connect(m_pager, &ReleasePager::previousRequested, this, &WhatsNewView::showPreviousPage);
     selectPage(0);
-    setFocusProxy(m_primaryButton);
-    m_primaryButton->setFocus();
+}
+
+void WhatsNewView::showEvent(QShowEvent* event)
+{
+    QuilloxLaunchNoticeBackdrop::showEvent(event);
+    // The way forward takes the focus as the notes appear. Not as a focus proxy: Tab would then jump from before the
+    // close button straight to it, and reach the close button only backwards.
+    if (!std::exchange(m_hasAppeared, true))
+        m_primaryButton->setFocus(Qt::OtherFocusReason);
 }
 
 Stack WhatsNewView::makeHeader()
