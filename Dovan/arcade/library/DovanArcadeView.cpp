@@ -86,15 +86,11 @@ void DovanArcadeView::showSelection()
     const int position = m_flow->selectedIndex() + 1;
     const int count = ArcadeGame::allCases().size();
     const QString positionName = tr("Game %1 of %2").arg(position).arg(count);
-    // A step button that has just brought the last game on would lose the focus to whatever follows it; the game
-    // itself takes it. One that keeps it tells the listener which game has come.
+    // A step button that has just brought on the last game in its direction would lose the focus to whatever follows
+    // it. The cover of the game that has come takes it, so that a listener hears which game that is.
     QWidget* focus = window()->focusWidget();
-    const bool stepsByButton = focus && (focus == m_previous || focus == m_next);
-    const bool isStepLeft = focus == m_previous ? position > 1 : position < count;
-    if (stepsByButton && !isStepLeft)
+    if ((focus == m_previous && position == 1) || (focus == m_next && position == count))
         m_flow->selectedCover()->setFocus(Qt::OtherFocusReason);
-    else if (stepsByButton)
-        announce(this, m_flow->selection().title(), positionName);
     m_previous->setEnabled(position > 1);
     m_next->setEnabled(position < count);
     m_position->setText(tr("%1 / %2").arg(position).arg(count));

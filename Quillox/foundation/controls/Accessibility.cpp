@@ -213,14 +213,14 @@ void setRole(QWidget* widget, QAccessible::Role role)
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
 }
 
-} // namespace
-
-/// The desktop's protocol would send a control's new name only as a reference to the control, as Qt 6.4 does, which
-/// a screen reader cannot speak; a notification that comes into view is read out whole, its name and then its
-/// description, wherever the focus is.
-void announce(QWidget* within, const QString& message, const QString& detail)
+/// Tells a screen reader what the control in focus has become. The desktop's protocol would send its new name
+/// only as a reference to the control, as Qt 6.4 does, which a screen reader cannot speak; a notification that
+/// comes into view is read out whole, its name and then its description, wherever the focus is.
+void announce(QWidget* control)
 {
-    QWidget* window = within->window();
+    QWidget* window = control->window();
+    if (window == control)
+        return;
     auto* announcer = window->findChild<QWidget*>(announcerName, Qt::FindDirectChildrenOnly);
     if (!announcer) {
         announcer = new QWidget(window);
@@ -230,12 +230,14 @@ void announce(QWidget* within, const QString& message, const QString& detail)
         announcer->resize(0, 0);
         setRole(announcer, QAccessible::Notification);
     }
-    announcer->setAccessibleName(message);
-    announcer->setAccessibleDescription(detail);
+    announcer->setAccessibleName(control->accessibleName());
+    announcer->setAccessibleDescription(control->accessibleDescription());
     // Coming into view is what is announced; it need not stay in the tree after.
     announcer->show();
     announcer->hide();
 }
+
+} // namespace
 
 void setAccessibility(QWidget* widget, const Accessibility& accessibility)
 {
@@ -251,10 +253,9 @@ void setAccessibility(QWidget* widget, const Accessibility& accessibility)
     parts.removeAll(QString());
     if (const QString description = parts.join(". "); description != widget->accessibleDescription())
         widget->setAccessibleDescription(description);
-    // What the control in focus has become, such as a button that turns from "Activate" into "Deactivate" as it is
-    // pressed, and keeps the focus.
-    if (isRenamed && widget->hasFocus() && !widget->isWindow())
-        announce(widget, widget->accessibleName(), widget->accessibleDescription());
+    // Such as a button that turns from "Activate" into "Deactivate" as it is pressed, and keeps the focus.
+    if (isRenamed && widget->hasFocus())
+        announce(widget);
 }
 
 void hideFromAccessibility(QWidget* widget)

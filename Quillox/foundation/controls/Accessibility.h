@@ -21,10 +21,6 @@ struct Accessibility {
 /// the control in focus is announced at once, with its description.
 void setAccessibility(QWidget* widget, const Accessibility& accessibility);
 
-/// Has a screen reader say `message`, then `detail`, wherever the focus is in the widget's window. For a change that
-/// the control in focus brings about elsewhere, such as a button that shows the next item.
-void announce(QWidget* within, const QString& message, const QString& detail = {});
-
 /// For decoration, and for texts that their control's label repeats.
 void hideFromAccessibility(QWidget* widget);
 
