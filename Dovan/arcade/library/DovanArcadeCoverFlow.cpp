@@ -36,7 +36,7 @@ protected:
             return;
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        paintFocusRing(painter, *this, QRectF(rect()).adjusted(2, 2, -2, -2), QuilloxDesignTokens::standard.radius.compact);
+        paintFocusRing(painter, *this, QRectF(rect()).adjusted(1, 1, -1, -1), QuilloxDesignTokens::standard.radius.compact);
     }
 };
 
@@ -219,7 +219,16 @@ void DovanArcadeCoverFlow::placeCovers()
         geometry().adjusted(-overflow.width(), -overflow.height(), overflow.width(), overflow.height()));
     m_stage->update();
     for (const int index : indicesBackToFront())
-        m_buttons[index]->setGeometry(outlineOf(index).boundingRect() & rect());
+        m_buttons[index]->setGeometry(artOutlineOf(index).boundingRect() & rect());
+}
+
+QPolygon DovanArcadeCoverFlow::artOutlineOf(int index) const
+{
+    // The picture is the cover's art with its reflection below, and is drawn about the flow's centre.
+    const qreal side = m_geometry.coverWidth;
+    const QSizeF picture = m_pictures.empty() ? QSizeF(side, side) : m_pictures[index].deviceIndependentSize();
+    const QRectF art(-picture.width() / 2, -picture.height() / 2, side, side);
+    return transformOf(index).map(QPolygonF(art)).translated(QRectF(rect()).center()).toPolygon();
 }
 
 std::vector<int> DovanArcadeCoverFlow::indicesBackToFront() const
@@ -260,6 +269,8 @@ std::vector<PlacedCover> DovanArcadeCoverFlow::placedCovers()
             m_pictures.push_back(renderDovanArcadeCover(game, m_resources, m_geometry.tokens, m_geometry.coverWidth,
                                                         devicePixelRatio()));
         }
+        // Now that the reflections' heights are known, the covers' stand-ins can lie over their art.
+        placeCovers();
     }
     std::vector<PlacedCover> covers;
     for (const int index : indicesBackToFront()) {

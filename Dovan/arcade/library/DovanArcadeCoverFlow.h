@@ -58,6 +58,8 @@ private:
     std::vector<int> indicesBackToFront() const;
     QTransform transformOf(int index) const;
     QPolygon outlineOf(int index) const;
+    /// Where its art lies, without the reflection.
+    QPolygon artOutlineOf(int index) const;
     std::optional<int> coverAt(QPoint point) const;
     std::vector<PlacedCover> placedCovers();
 
