@@ -35,8 +35,9 @@ class InfoWindowFrame : public QWidget {
 public:
     // Resizable, but never maximized or full screen: the windows are made for reading at about their own size.
     InfoWindowFrame()
-        : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                               | Qt::WindowMinimizeButtonHint)
+        : QWidget(nullptr,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                      | Qt::WindowMinimizeButtonHint)
     {
     }
 

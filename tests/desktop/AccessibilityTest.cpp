@@ -420,7 +420,8 @@ TEST(ScreenReaderOnDesktop, OpensEachWindowOfAboutOnItsFirstControlAndClosesItWi
         EXPECT_TRUE(reader.says({title, "frame"})) << title << "\n" << reader.transcript();
         EXPECT_TRUE(reader.says(firstControl)) << title << "\n" << reader.transcript();
         pressKey("Escape");
-        EXPECT_TRUE(eventually([&] { return windowGeometries(QString("^%1$").arg(title)).isEmpty(); })) << title;
+        const QString pattern = QString("^%1$").arg(title);
+        EXPECT_TRUE(eventually([&] { return windowGeometries(pattern).isEmpty(); })) << title;
         // The keys come back to the button that opened it.
         EXPECT_TRUE(reader.says({button, "push button"})) << button << "\n" << reader.transcript();
     }

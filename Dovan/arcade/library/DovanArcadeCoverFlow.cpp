@@ -36,7 +36,8 @@ protected:
             return;
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        paintFocusRing(painter, *this, QRectF(rect()).adjusted(1, 1, -1, -1), QuilloxDesignTokens::standard.radius.compact);
+        paintFocusRing(painter, *this, QRectF(rect()).adjusted(1, 1, -1, -1),
+                       QuilloxDesignTokens::standard.radius.compact);
     }
 };
 
@@ -91,9 +92,9 @@ DovanArcadeCoverFlow::DovanArcadeCoverFlow(ArcadeResources resources, const Quil
         button->setAttribute(Qt::WA_TransparentForMouseEvents);
         button->setCheckable(true);
         button->setAutoExclusive(true);
-        setAccessibility(button, {.label = game.title(),
-                                  .identifier = "arcade.game." + game.rawValue(),
-                                  .role = QAccessible::RadioButton});
+        setAccessibility(
+            button,
+            {.label = game.title(), .identifier = "arcade.game." + game.rawValue(), .role = QAccessible::RadioButton});
         connect(button, &QAbstractButton::clicked, this, [this, index = int(m_buttons.size())] { select(index); });
         m_buttons.push_back(button);
     }
