@@ -4,8 +4,6 @@ using namespace quillox;
 
 namespace dovan {
 
-ArcadePage::ArcadePage() = default;
-
 void ArcadePage::fillWith(QWidget* content, int padding)
 {
     Layers{{expanding(content, Qt::Horizontal | Qt::Vertical)}}.padding(padding).attachTo(this);

@@ -52,10 +52,10 @@ public:
 
     using QAccessibleWidget::QAccessibleWidget;
 
+    /// Only as the value: each cover says whether it is the one selected, and a description would repeat that.
     QString text(QAccessible::Text kind) const override
     {
-        const bool asksForValue = kind == QAccessible::Value || kind == QAccessible::Description;
-        return asksForValue ? flow().selection().title() : QAccessibleWidget::text(kind);
+        return kind == QAccessible::Value ? flow().selection().title() : QAccessibleWidget::text(kind);
     }
 
     QStringList actionNames() const override { return {increaseAction(), decreaseAction()}; }
@@ -143,8 +143,6 @@ void DovanArcadeCoverFlow::interact(const std::function<void()>& change, Motion 
 
     if (selectedIndex() != before) {
         showSelectedCover();
-        QAccessibleEvent announcement(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&announcement);
         emit selectionChanged();
     }
 }
