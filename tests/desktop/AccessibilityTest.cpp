@@ -103,7 +103,9 @@ void expectFocusOnlyOnNamedControls(const QJsonObject& window)
     int focused = 0;
     for (const QJsonObject& node : focusable) {
         const QString where = windowName + ": " + node["role"].toString() + " \"" + node["name"].toString() + "\"";
-        EXPECT_TRUE(controlRoles.contains(node["role"].toString())) << where.toStdString() << " takes the focus";
+        // A heading takes the focus where a view moves the reader to it, as the explainer does to each step's title.
+        const bool speaks = controlRoles.contains(node["role"].toString()) || node["role"] == "heading";
+        EXPECT_TRUE(speaks) << where.toStdString() << " takes the focus";
         EXPECT_FALSE(node["name"].toString().trimmed().isEmpty()) << where.toStdString() << " takes the focus";
         focused += node["states"].toArray().contains("focused") ? 1 : 0;
     }
@@ -433,7 +435,9 @@ TEST(ScreenReaderOnDesktop, StepsThroughTheExplainerWithTheFocusOnEachNewStepsTi
     const RunningDovan program({{"dovan.onboarding.state", "pending"}});
     ASSERT_TRUE(reader.says({"What is Dovan?", "dialog"})) << reader.transcript();
     EXPECT_TRUE(reader.says({"Step 1 of 4: What Dovan does", "heading"})) << reader.transcript();
-    expectEveryControlNamedApartAndInPlace(treeOfWindow("What is Dovan?"));
+    const QJsonObject explainer = treeOfWindow("What is Dovan?");
+    expectEveryControlNamedApartAndInPlace(explainer);
+    expectFocusOnlyOnNamedControls(explainer);
 
     // Return presses Next, the default button, while the focus is on the title; Escape steps back.
     const std::pair<const char*, QString> steps[] = {
