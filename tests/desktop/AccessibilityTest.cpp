@@ -473,12 +473,12 @@ TEST(ScreenReaderOnDesktop, PlaysAndPausesAGameInTheArcadeByKeyboard)
     pressKey("Left");
     EXPECT_TRUE(reader.says({"Dovan Companion: Davuzo Zerod", "selected"})) << reader.transcript();
 
-    // The library, with no silent stop: the next game, which is heard as it comes, then Play.
+    // The library, with no silent stop: the next game, which is heard as it comes and takes the focus, since there
+    // is none after it; Return plays it from its cover.
     ASSERT_TRUE(reader.tabsTo({"Next game", "push button"}, 2)) << reader.transcript();
     pressKey("space");
-    EXPECT_TRUE(reader.says({"Dovan Companion 2"})) << reader.transcript();
-    ASSERT_TRUE(reader.tabsTo({"Play", "push button"}, 3)) << reader.transcript();
-    pressKey("space");
+    EXPECT_TRUE(reader.says({"Dovan Companion 2", "selected", "radio button"})) << reader.transcript();
+    pressKey("Return");
     ASSERT_TRUE(reader.tabsTo({"Pause", "push button"}, 12)) << reader.transcript();
     // While a game runs, Space is one of its buttons; Escape pauses it.
     pressKey("Escape");

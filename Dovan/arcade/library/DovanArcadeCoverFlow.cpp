@@ -92,9 +92,11 @@ DovanArcadeCoverFlow::DovanArcadeCoverFlow(ArcadeResources resources, const Quil
         button->setAttribute(Qt::WA_TransparentForMouseEvents);
         button->setCheckable(true);
         button->setAutoExclusive(true);
-        setAccessibility(
-            button,
-            {.label = game.title(), .identifier = "arcade.game." + game.rawValue(), .role = QAccessible::RadioButton});
+        setAccessibility(button,
+                         {.label = game.title(),
+                          .hint = tr("Select this game"),
+                          .identifier = "arcade.game." + game.rawValue(),
+                          .role = QAccessible::RadioButton});
         connect(button, &QAbstractButton::clicked, this, [this, index = int(m_buttons.size())] { select(index); });
         m_buttons.push_back(button);
     }

@@ -76,8 +76,10 @@ void DovanArcadeView::addShortcuts()
     defaultAction->setKeys({Qt::Key_Return, Qt::Key_Enter});
     defaultAction->setAutoRepeat(false);
     connect(defaultAction, &QShortcut::activated, this, [this] {
+        // A cover only selects its game, which is selected already once it has the focus: Return plays it.
         auto* focused = qobject_cast<QAbstractButton*>(window()->focusWidget());
-        (focused && showsFocusRing(*focused) ? focused : m_play)->click();
+        const bool isCover = focused && m_flow->isAncestorOf(focused);
+        (focused && showsFocusRing(*focused) && !isCover ? focused : m_play)->click();
     });
 }
 
