@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace test;
 
 namespace {
@@ -85,16 +87,57 @@ void expectEveryControlNamedApartAndInPlace(const QJsonObject& window)
     }
 }
 
-/// The first node so named in that role, depth first; empty when there is none.
-QJsonObject findNode(const QJsonObject& node, const QString& role, const QString& name)
+/// The first node that the test accepts, depth first; empty when there is none.
+QJsonObject findFirst(const QJsonObject& node, const std::function<bool(const QJsonObject&)>& isWanted)
 {
-    if (node["role"] == role && node["name"] == name)
+    if (isWanted(node))
         return node;
     for (const auto& child : node["children"].toArray()) {
-        if (const QJsonObject found = findNode(child.toObject(), role, name); !found.isEmpty())
+        if (const QJsonObject found = findFirst(child.toObject(), isWanted); !found.isEmpty())
             return found;
     }
     return {};
+}
+
+/// The first node so named in that role; empty when there is none.
+QJsonObject findNode(const QJsonObject& node, const QString& role, const QString& name)
+{
+    return findFirst(node, [&](const QJsonObject& each) { return each["role"] == role && each["name"] == name; });
+}
+
+void collectFocusable(const QJsonObject& node, QList<QJsonObject>& focusable)
+{
+    if (node["states"].toArray().contains("focusable"))
+        focusable.append(node);
+    for (const auto& child : node["children"].toArray())
+        collectFocusable(child.toObject(), focusable);
+}
+
+/// The focus is on a control that says what it is, and nothing else that the keyboard stops at is silent.
+void expectFocusOnlyOnNamedControls(const QJsonObject& window)
+{
+    const QString windowName = window["name"].toString();
+    EXPECT_FALSE(windowName.trimmed().isEmpty()) << "a window without a name";
+    QList<QJsonObject> focusable;
+    collectFocusable(window, focusable);
+    int focused = 0;
+    for (const QJsonObject& node : focusable) {
+        const QString where = windowName + ": " + node["role"].toString() + " \"" + node["name"].toString() + "\"";
+        // A heading takes the focus where a view moves the reader to it, as the explainer does to each step's title.
+        const bool speaks = controlRoles.contains(node["role"].toString()) || node["role"] == "heading";
+        EXPECT_TRUE(speaks) << where.toStdString() << " takes the focus";
+        EXPECT_FALSE(node["name"].toString().trimmed().isEmpty()) << where.toStdString() << " takes the focus";
+        focused += node["states"].toArray().contains("focused") ? 1 : 0;
+    }
+    EXPECT_EQ(focused, 1) << windowName.toStdString() << " has the focus on one control";
+}
+
+/// The control so named within the node, or nothing.
+QJsonObject controlNamed(const QJsonObject& node, const QString& name)
+{
+    return findFirst(node, [&](const QJsonObject& each) {
+        return controlRoles.contains(each["role"].toString()) && each["name"] == name;
+    });
 }
 
 /// Orca, reading Dovan aloud into its log.
@@ -274,6 +317,31 @@ TEST(AccessibilityOnDesktop, PlacesEachControlInTheScreensPixelsWhenTheWindowsAr
     const QJsonObject window = treeOfWindow("Awake");
     EXPECT_EQ(extentsOf(window), drawn);
     expectEveryControlNamedApartAndInPlace(window);
+}
+
+TEST(AccessibilityOnDesktop, EachSecondaryWindowOpensWithTheFocusOnANamedControl)
+{
+    startServices({"accessibility-bus"});
+    const RunningDovan program;
+    ASSERT_EQ(dovan({"open-pane", "about"}).exitCode, 0);
+    // What's New comes first, over the settings window.
+    expectFocusOnlyOnNamedControls(treeOfWindow("What’s New"));
+    pressKey("Escape");
+    ASSERT_TRUE(settledWindow("About").isValid());
+    expectFocusOnlyOnNamedControls(treeOfWindow("About"));
+
+    for (const QString button : {"Versions", "Roadmap", "Follow Us", "Credits"}) {
+        const QJsonObject control = controlNamed(treeOfWindow("About"), button);
+        ASSERT_FALSE(control.isEmpty()) << button.toStdString();
+        click(extentsOf(control).center());
+        const QString title = button == "Roadmap" ? "Dovan Roadmap" : button == "Credits" ? "Dovan Credits" : button;
+        ASSERT_TRUE(settledWindow(title).isValid()) << title.toStdString();
+        const QJsonObject window = treeOfWindow(title);
+        expectFocusOnlyOnNamedControls(window);
+        expectEveryControlNamedApartAndInPlace(window);
+        xdotool({"key", "--clearmodifiers", "alt+F4"});
+        ASSERT_TRUE(eventually([&] { return windowGeometries("^" + title + "$").isEmpty(); })) << title.toStdString();
+    }
 }
 
 TEST(ScreenReaderOnDesktop, SpeaksThePopoverAsTheKeyboardGoesThroughItAndSwitchesDovanOn)
@@ -483,13 +551,74 @@ TEST(ScreenReaderOnDesktop, OpensTheSettingsOnAPaneWithTheFocusOnItsPage)
     EXPECT_TRUE(reader.says({"Deep", "page tab", "3 of 5"})) << reader.transcript();
 }
 
+TEST(ScreenReaderOnDesktop, ReadsWhatsNewAndTheNotesOfAVersionWithCloseWithinReachOfTab)
+{
+    ScreenReader reader;
+    const RunningDovan program;
+    ASSERT_EQ(dovan({"open-pane", "about"}).exitCode, 0);
+    // The notes of this release come first, over the settings window, with the focus on their way forward.
+    ASSERT_TRUE(reader.says({"What’s New", "dialog"})) << reader.transcript();
+    EXPECT_TRUE(reader.says({"Next", "push button"})) << reader.transcript();
+    EXPECT_TRUE(reader.tabsTo({"Close", "push button"}, 3)) << reader.transcript();
+    pressKey("Escape");
+    EXPECT_TRUE(eventually([] { return windowGeometries("^What’s New$").isEmpty(); }));
+
+    ASSERT_TRUE(reader.tabsTo({"Versions", "push button"}, 12)) << reader.transcript();
+    pressKey("space");
+    ASSERT_TRUE(reader.says({"Versions", "frame"})) << reader.transcript();
+    EXPECT_TRUE(reader.says({"Show the notes of release 2.3.0", "push button"})) << reader.transcript();
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"Next", "push button"})) << reader.transcript();
+    EXPECT_TRUE(reader.tabsTo({"Close", "push button"}, 4)) << reader.transcript();
+    pressKey("Escape");
+    EXPECT_TRUE(eventually([] { return windowGeometries("^Versions$").isEmpty(); }));
+}
+
+TEST(ScreenReaderOnDesktop, OpensEachWindowOfAboutOnItsFirstControlAndClosesItWithEscape)
+{
+    ScreenReader reader;
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    ASSERT_EQ(dovan({"open-pane", "about"}).exitCode, 0);
+    ASSERT_TRUE(settledWindow("About").isValid());
+    ASSERT_TRUE(reader.says({"About", "page tab"})) << reader.transcript();
+    // The fan of cards stands first, above the actions, and brings another card forward at each press.
+    pressKey("Tab");
+    EXPECT_TRUE(reader.says({"Dovan leaf", "push button"})) << reader.transcript();
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"Dovan playing card"})) << reader.transcript();
+
+    struct Opened {
+        const char* button;
+        const char* title;
+        QStringList firstControl;
+    };
+    const Opened windows[] = {
+        {"Roadmap", "Dovan Roadmap", {"Done", "push button"}},
+        {"Follow Us", "Follow Us", {"Dovan Website", "link"}},
+        {"Credits", "Dovan Credits", {"brenvale.example", "link"}},
+    };
+    for (const auto& [button, title, firstControl] : windows) {
+        ASSERT_TRUE(reader.tabsTo({button, "push button"}, 12)) << button << "\n" << reader.transcript();
+        pressKey("space");
+        EXPECT_TRUE(reader.says({title, "frame"})) << title << "\n" << reader.transcript();
+        EXPECT_TRUE(reader.says(firstControl)) << title << "\n" << reader.transcript();
+        pressKey("Escape");
+        const QString pattern = QString("^%1$").arg(title);
+        EXPECT_TRUE(eventually([&] { return windowGeometries(pattern).isEmpty(); })) << title;
+        // The keys come back to the button that opened it.
+        EXPECT_TRUE(reader.says({button, "push button"})) << button << "\n" << reader.transcript();
+    }
+}
+
 TEST(ScreenReaderOnDesktop, StepsThroughTheExplainerWithTheFocusOnEachNewStepsTitle)
 {
     ScreenReader reader;
     const RunningDovan program({{"dovan.onboarding.state", "pending"}});
     ASSERT_TRUE(reader.says({"What is Dovan?", "dialog"})) << reader.transcript();
     EXPECT_TRUE(reader.says({"Step 1 of 4: What Dovan does", "heading"})) << reader.transcript();
-    expectEveryControlNamedApartAndInPlace(treeOfWindow("What is Dovan?"));
+    const QJsonObject explainer = treeOfWindow("What is Dovan?");
+    expectEveryControlNamedApartAndInPlace(explainer);
+    expectFocusOnlyOnNamedControls(explainer);
 
     // Return presses Next, the default button, while the focus is on the title; Escape steps back.
     const std::pair<const char*, QString> steps[] = {
@@ -515,17 +644,28 @@ TEST(ScreenReaderOnDesktop, PlaysAndPausesAGameInTheArcadeByKeyboard)
     ASSERT_TRUE(reader.tabsTo({"Dovan Arcade", "push button"}, 40)) << reader.transcript();
     pressKey("space");
     ASSERT_TRUE(reader.says({"Dovan Arcade", "frame"})) << reader.transcript();
-    expectEveryControlNamedApartAndInPlace(treeOfWindow("Dovan Arcade"));
+    // The focus is on the chosen game's cover, and the arrow keys choose another.
+    EXPECT_TRUE(reader.says({"Dovan Companion: Davuzo Zerod", "selected", "radio button"})) << reader.transcript();
+    const QJsonObject library = treeOfWindow("Dovan Arcade");
+    expectEveryControlNamedApartAndInPlace(library);
+    expectFocusOnlyOnNamedControls(library);
+    pressKey("Right");
+    EXPECT_TRUE(reader.says({"Dovan Companion 2", "selected", "radio button"})) << reader.transcript();
+    pressKey("Left");
+    EXPECT_TRUE(reader.says({"Dovan Companion: Davuzo Zerod", "selected"})) << reader.transcript();
 
-    // The library, with no silent stop: the previous and next games, then Play.
-    ASSERT_TRUE(reader.tabsTo({"Next game", "push button"}, 3)) << reader.transcript();
-    ASSERT_TRUE(reader.tabsTo({"Play", "push button"}, 1)) << reader.transcript();
+    // The library, with no silent stop: the next game, which is heard as it comes and takes the focus, since there
+    // is none after it; Return plays it from its cover.
+    ASSERT_TRUE(reader.tabsTo({"Next game", "push button"}, 2)) << reader.transcript();
     pressKey("space");
+    EXPECT_TRUE(reader.says({"Dovan Companion 2", "selected", "radio button"})) << reader.transcript();
+    pressKey("Return");
     ASSERT_TRUE(reader.tabsTo({"Pause", "push button"}, 12)) << reader.transcript();
     // While a game runs, Space is one of its buttons; Escape pauses it.
     pressKey("Escape");
     EXPECT_TRUE(reader.says({"Paused", "dialog"})) << reader.transcript();
-    EXPECT_TRUE(reader.tabsTo({"Sound", "check box"}, 8)) << reader.transcript();
+    expectFocusOnlyOnNamedControls(treeOfWindow("Paused"));
+    EXPECT_TRUE(reader.tabsTo({"Sound", "check box"}, 1)) << reader.transcript();
     EXPECT_TRUE(reader.tabsTo({"Continue", "push button"}, 8)) << reader.transcript();
     // The game goes on, and the focus comes back to a control of its page.
     pressKey("space");
