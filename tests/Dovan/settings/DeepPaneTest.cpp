@@ -31,7 +31,7 @@ TEST(DeepPane, SaysAtOnceWhatThisSessionLacksRatherThanOfferingASetupThatCannotS
         machine.input.isGranted = false;
         machine.input.lack = each.lack;
         machine.engine.deepAwake.refreshPermission();
-        DeepControlSettingSection section(machine.engine.deepAwake);
+        DeepControlSettingSection section(machine.engine.deepAwake, machine.engine.awake);
         section.show();
         const auto texts = test::shownTexts(section);
         EXPECT_TRUE(texts.contains(each.reason)) << texts.join('|').toStdString();
@@ -44,6 +44,21 @@ TEST(DeepPane, SaysAtOnceWhatThisSessionLacksRatherThanOfferingASetupThatCannotS
         EXPECT_FALSE(dial->isEnabled());
         EXPECT_EQ(dial->accessibleName(), "Deep Control");
     }
+}
+
+TEST(DeepPane, SaysWhileDovanIsOnThatNothingPreventsSleepUntilAServiceDoes)
+{
+    test::TestEngine machine;
+    machine.inhibitor.refused = {platform::HoldKind::idleSleep};
+    DeepControlSettingSection section(machine.engine.deepAwake, machine.engine.awake);
+    section.show();
+    const QString refusal = "Sleep not prevented: no power service granted it";
+    EXPECT_FALSE(test::shownTexts(section).contains(refusal));
+
+    machine.engine.awake.setActive(true);
+    EXPECT_TRUE(test::shownTexts(section).contains(refusal));
+    machine.inhibitor.setRefused(platform::HoldKind::idleSleep, false);
+    EXPECT_FALSE(test::shownTexts(section).contains(refusal));
 }
 
 } // namespace
