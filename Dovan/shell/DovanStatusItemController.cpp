@@ -18,8 +18,8 @@ DovanStatusItemController::DovanStatusItemController(DovanEngine& engine, platfo
     statusItem.setObjectName("DovanStatusItem");
     statusItem.setMenuActions({&m_toggleAction, &m_menuAction, &m_settingsAction});
     connect(&m_toggleAction, &QAction::triggered, this, &DovanStatusItemController::primaryActionRequested);
-    // Chosen from the panel's menu, which says nothing of the icon's place: the pointer is beside it.
-    connect(&m_menuAction, &QAction::triggered, this, [this] { emit menuRequested({}); });
+    // Under the icon, as a click on it puts it, rather than where the menu's entry was.
+    connect(&m_menuAction, &QAction::triggered, this, [this] { emit menuRequested(m_statusItem.geometry()); });
     connect(&m_settingsAction, &QAction::triggered, this, &DovanStatusItemController::settingsRequested);
     connect(&statusItem, &platform::StatusItem::clicked, this, &DovanStatusItemController::statusItemClicked);
     connect(&engine.awake, &DovanAwakeController::activeChanged, this, &DovanStatusItemController::refreshIcon);
@@ -42,7 +42,7 @@ void DovanStatusItemController::refreshIcon()
     m_iconController.setIconIndex(iconIndex);
 
     setTooltip({});
-    m_statusItem.setImage(currentStatusImage());
+    m_statusItem.setImage(currentStatusImage(), m_iconController.iconName(m_engine.awake.isActive()));
     m_toggleAction.setText(m_engine.awake.isActive() ? tr("Deactivate Dovan") : tr("Activate Dovan"));
 
     m_engine.services.controls.setStatusIconSelection(iconIndex, usesCustomIcon);

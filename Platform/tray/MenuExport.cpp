@@ -212,6 +212,8 @@ QDBusMessage MenuExport::answer(const QDBusMessage& message)
         }
         return member == "Event" ? message.createReply() : message.createReply(QVariant::fromValue(QList<int>()));
     }
+    if (member == "AboutToShow" || member == "AboutToShowGroup")
+        emit aboutToShow();
     if (member == "AboutToShow")
         return message.createReply(false);
     if (member == "AboutToShowGroup")

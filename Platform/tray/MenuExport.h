@@ -22,6 +22,10 @@ public:
     QString introspect(const QString& path) const override;
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
 
+signals:
+    /// The panel is opening the menu, on a click on the icon.
+    void aboutToShow();
+
 private:
     QVariantMap itemProperties(qsizetype index) const;
     QDBusMessage answer(const QDBusMessage& message);

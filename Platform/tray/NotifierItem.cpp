@@ -2,6 +2,7 @@
 
 #include "Platform/bus/BusObject.h"
 #include "Platform/resources/BuildInfo.h"
+#include "Platform/resources/Resources.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -116,6 +117,7 @@ NotifierItem::NotifierItem(const QList<QAction*>& menuActions)
     auto connection = itemConnection();
     if (!menuActions.isEmpty()) {
         m_menu = std::make_unique<MenuExport>(menuActions, connection);
+        connect(m_menu.get(), &MenuExport::aboutToShow, this, &NotifierItem::menuAboutToShow);
         connection.registerVirtualObject(MenuExport::path, m_menu.get());
     }
     connection.registerVirtualObject(path, this);
@@ -140,9 +142,10 @@ bool NotifierItem::registerWithWatcher()
     return succeeded(itemConnection().call(call, QDBus::Block, int(BusObject::briefly.count())));
 }
 
-void NotifierItem::setIcon(const QList<QImage>& sizes)
+void NotifierItem::setIcon(const QList<QImage>& sizes, const QString& name)
 {
     m_icon = sizes;
+    m_iconName = name;
     announce("NewIcon");
 }
 
@@ -221,8 +224,9 @@ QVariantMap NotifierItem::properties() const
                     {"Title", name},
                     {"Status", "Active"},
                     {"WindowId", 0},
-                    {"IconThemePath", QString()},
-                    {"IconName", QString()},
+                    // Where Dovan's own icons are, in the build tree as in an installation.
+                    {"IconThemePath", m_iconName.isEmpty() ? QString() : installationPrefix() + "/share/icons"},
+                    {"IconName", m_iconName},
                     {"IconPixmap", QVariant::fromValue(icon)},
                     {"OverlayIconName", QString()},
                     {"OverlayIconPixmap", QVariant::fromValue(QList<IconPixmap>())},

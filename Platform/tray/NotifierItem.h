@@ -24,7 +24,8 @@ public:
     /// Whether the watcher has taken it. Waits briefly for the answer.
     bool registerWithWatcher();
 
-    void setIcon(const QList<QImage>& sizes);
+    /// `name` names an installed icon that hosts may draw instead, found among the system's icons or Dovan's own.
+    void setIcon(const QList<QImage>& sizes, const QString& name = {});
     void setToolTip(const QString& text);
 
     QString introspect(const QString& path) const override;
@@ -33,6 +34,8 @@ public:
 signals:
     /// `position` is where the panel says the click was, and null where it does not say.
     void clicked(Qt::MouseButton button, QPoint position);
+    /// The panel is opening the item's menu.
+    void menuAboutToShow();
 
 private:
     QVariantMap properties() const;
@@ -41,6 +44,7 @@ private:
     QString m_serviceName;
     std::unique_ptr<MenuExport> m_menu;
     QList<QImage> m_icon;
+    QString m_iconName;
     QString m_toolTip;
 };
 

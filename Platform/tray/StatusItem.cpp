@@ -1,9 +1,11 @@
 #include "Platform/tray/StatusItem.h"
 
+#include "Platform/appearance/Compositor.h"
 #include "Platform/bus/BusObject.h"
 #include "Platform/tray/NotifierItem.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPalette>
@@ -32,11 +34,6 @@ bool isNotifierHostThere()
     return watcher().isPresent() && watcher().propertiesAndWait().value("IsStatusNotifierHostRegistered").toBool();
 }
 
-bool isGnome()
-{
-    return qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(':').contains("GNOME");
-}
-
 QImage filled(QImage shape, const QColor& color)
 {
     QPainter painter(&shape);
@@ -46,9 +43,11 @@ QImage filled(QImage shape, const QColor& color)
     return shape;
 }
 
-/// A faint rim of the opposite shade keeps the glyph legible where the panel's colour was guessed wrongly.
-QImage panelPicture(const QImage& image, int side, bool isPanelDark)
+/// A rim of the opposite shade keeps the glyph legible where the panel's colour was guessed wrongly: faint where the
+/// panel was seen, stronger where its colour is only a guess.
+QImage panelPicture(const QImage& image, int side, StatusItem::PanelLook look)
 {
+    const bool isPanelDark = look.isDark;
     const int rim = std::max(1, side / 24);
     auto shape =
         image.scaled(QSize(side, side).shrunkBy({rim, rim, rim, rim}), Qt::KeepAspectRatio, Qt::SmoothTransformation)
@@ -61,13 +60,19 @@ QImage panelPicture(const QImage& image, int side, bool isPanelDark)
     QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    painter.setOpacity(0.25);
+    painter.setOpacity(look.isSeen ? 0.25 : 0.6);
     const auto halo = filled(shape, isPanelDark ? dark : light);
     for (const QPoint offset : {QPoint(rim, 0), QPoint(-rim, 0), QPoint(0, rim), QPoint(0, -rim)})
         painter.drawImage(origin + offset, halo);
     painter.setOpacity(1);
     painter.drawImage(origin, filled(shape, isPanelDark ? light : dark));
     return picture;
+}
+
+/// An icon's place in the panel, from a point within it.
+QRect iconAround(QPoint position)
+{
+    return {position - QPoint(usualIconSide, usualIconSide) / 2, QSize(usualIconSide, usualIconSide)};
 }
 
 Qt::MouseButton buttonFor(QSystemTrayIcon::ActivationReason reason)
@@ -96,10 +101,11 @@ StatusItem::StatusItem()
 
 StatusItem::~StatusItem() = default;
 
-void StatusItem::setImage(const QImage& image)
+void StatusItem::setImage(const QImage& image, const QString& themeIconName)
 {
     const bool isFirst = m_image.isNull();
     m_image = image;
+    m_iconName = themeIconName;
     if (isFirst)
         chooseHost();
     else
@@ -130,10 +136,12 @@ void StatusItem::chooseHost()
 {
     if (m_image.isNull())
         return;
+    m_host = TrayHost::current();
     if (isNotifierHostThere())
-        showInNotifierHost(TrayHost::current());
-    else
-        showInSystemTray();
+        return showInNotifierHost(m_host);
+    // Whoever holds the watcher's name does not draw the tray, then.
+    m_host.program.clear();
+    showInSystemTray();
 }
 
 void StatusItem::showInNotifierHost(const TrayHost& host)
@@ -146,12 +154,19 @@ void StatusItem::showInNotifierHost(const TrayHost& host)
             [this, sendsPlace = host.sendsClickPlace()](Qt::MouseButton button, QPoint position) {
                 if (!sendsPlace)
                     position = {};
-                if (!position.isNull())
-                    m_lastClickPlace =
-                        QRect(position - QPoint(usualIconSide, usualIconSide) / 2, QSize(usualIconSide, usualIconSide));
+                // Now the panel can be looked at, rather than its colour guessed.
+                if (!position.isNull() && std::exchange(m_lastClickPlace, iconAround(position)).isEmpty()
+                    && panelLook() != m_paintedFor)
+                    paint();
                 emit clicked(button, QGuiApplication::queryKeyboardModifiers(),
                              position.isNull() ? QRect() : m_lastClickPlace);
             });
+    // The panel opens the menu where the icon was clicked, and says nothing of that place: but the pointer is on the
+    // icon then, wherever it goes to pick an entry.
+    connect(m_notifierItem.get(), &NotifierItem::menuAboutToShow, this, [this] {
+        if (canGrabInputAnywhere())
+            m_lastClickPlace = iconAround(QCursor::pos());
+    });
     m_notifierItem->setToolTip(m_toolTip);
     paint();
     if (!m_notifierItem->registerWithWatcher()) {
@@ -186,33 +201,36 @@ bool StatusItem::eventFilter(QObject* watched, QEvent* event)
     if (wasEmbedded || (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)) {
         constexpr std::chrono::milliseconds untilPanelHasDrawn(250);
         QTimer::singleShot(untilPanelHasDrawn, this, [this] {
-            if (isPanelDark() != m_isPaintedForDarkPanel)
+            if (panelLook() != m_paintedFor)
                 paint();
         });
     }
     return false;
 }
 
-bool StatusItem::isPanelDark() const
+StatusItem::PanelLook StatusItem::panelLook() const
 {
-    // A tray that says where the icon is can be looked at. The others follow the colour scheme, but for GNOME's.
+    // A tray that says where the icon is can be looked at. The others follow the colour scheme, but for those whose
+    // own look is dark.
     const auto place = geometry();
     if (auto* screen = QGuiApplication::screenAt(place.center()); screen && !place.isEmpty()) {
         const auto corner = place.topLeft() - screen->geometry().topLeft();
         if (const auto sample = screen->grabWindow(0, corner.x(), corner.y(), 1, 1).toImage(); !sample.isNull())
-            return sample.pixelColor(0, 0).lightnessF() < 0.5F;
+            return {.isDark = sample.pixelColor(0, 0).lightnessF() < 0.5F, .isSeen = true};
     }
-    return isGnome() || QGuiApplication::palette().color(QPalette::Window).lightnessF() < 0.5F;
+    return {.isDark =
+                m_host.isDarkByDefault() || QGuiApplication::palette().color(QPalette::Window).lightnessF() < 0.5F,
+            .isSeen = false};
 }
 
 void StatusItem::paint()
 {
     if (m_image.isNull())
         return;
-    m_isPaintedForDarkPanel = isPanelDark();
+    m_paintedFor = panelLook();
     const PaintedIcon& painted = paintedIcon();
     if (m_notifierItem)
-        m_notifierItem->setIcon(painted.pictures);
+        m_notifierItem->setIcon(painted.pictures, m_host.coloursSymbolicIcons() ? m_iconName : QString());
     if (m_trayIcon)
         m_trayIcon->setIcon(painted.icon);
 }
@@ -220,15 +238,15 @@ void StatusItem::paint()
 const StatusItem::PaintedIcon& StatusItem::paintedIcon()
 {
     const auto same = std::ranges::find_if(m_painted, [this](const PaintedIcon& painted) {
-        return painted.isForDarkPanel == m_isPaintedForDarkPanel && painted.image == m_image;
+        return painted.look == m_paintedFor && painted.image == m_image;
     });
     if (same != m_painted.end()) {
         std::rotate(m_painted.begin(), same, same + 1);
         return m_painted.front();
     }
-    PaintedIcon painted{m_image, m_isPaintedForDarkPanel, {}, {}};
+    PaintedIcon painted{m_image, m_paintedFor, {}, {}};
     for (const int side : iconSides) {
-        painted.pictures.append(panelPicture(m_image, side, m_isPaintedForDarkPanel));
+        painted.pictures.append(panelPicture(m_image, side, m_paintedFor));
         painted.icon.addPixmap(QPixmap::fromImage(painted.pictures.constLast()));
     }
     m_painted.insert(m_painted.begin(), std::move(painted));

@@ -27,16 +27,24 @@ public:
     StatusItem();
     ~StatusItem() override;
 
-    /// Only the image's shape counts: it is tinted to stand out against the panel.
-    void setImage(const QImage& image);
+    /// Only the image's shape counts: it is tinted to stand out against the panel. `themeIconName` names an installed
+    /// symbolic icon of the same shape, which is offered instead to hosts that draw it in the panel's own colours.
+    void setImage(const QImage& image, const QString& themeIconName = {});
     void setToolTip(const QString& text);
     QString toolTip() const { return m_toolTip; }
     /// Hosts that pass no click on offer these as the icon's menu instead. Elsewhere there is no menu.
     void setMenuActions(const QList<QAction*>& actions);
 
-    /// In screen coordinates: where the tray put the icon, else where the panel last said a click on it was.
-    /// Empty where neither has been told.
+    /// In screen coordinates: where the tray put the icon, else where the panel last said a click on it was, or where
+    /// the pointer was as the panel opened its menu. Empty where none of them is known.
     QRect geometry() const;
+
+    struct PanelLook {
+        bool isDark = false;
+        /// Looked at, rather than guessed.
+        bool isSeen = false;
+        bool operator==(const PanelLook&) const = default;
+    };
 
 signals:
     /// The button is Qt::NoButton when the panel does not say how the item was activated. `place` is where the
@@ -51,19 +59,21 @@ private:
     void chooseHost();
     void showInNotifierHost(const TrayHost& host);
     void showInSystemTray();
-    bool isPanelDark() const;
+    PanelLook panelLook() const;
     void paint();
 
+    TrayHost m_host;
     std::unique_ptr<NotifierItem> m_notifierItem;
     std::unique_ptr<QSystemTrayIcon> m_trayIcon;
     QList<QAction*> m_menuActions;
     QImage m_image;
+    QString m_iconName;
     QString m_toolTip;
     QRect m_lastClickPlace;
-    bool m_isPaintedForDarkPanel = false;
+    PanelLook m_paintedFor;
     struct PaintedIcon {
         QImage image;
-        bool isForDarkPanel = false;
+        PanelLook look;
         QList<QImage> pictures;
         QIcon icon;
     };

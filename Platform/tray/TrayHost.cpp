@@ -44,6 +44,17 @@ bool TrayHost::sendsClickPlace() const
     return std::ranges::none_of(misplacing, [this](const char* name) { return program.contains(QLatin1String(name)); });
 }
 
+bool TrayHost::coloursSymbolicIcons() const
+{
+    constexpr std::array colouring{"/xfce4/", "xfce4-panel", "plasmashell", "kded5", "kded6"};
+    return std::ranges::any_of(colouring, [this](const char* name) { return program.contains(QLatin1String(name)); });
+}
+
+bool TrayHost::isDarkByDefault() const
+{
+    return program.contains(QLatin1String("waybar")) || desktopNames.contains(QLatin1String("GNOME"));
+}
+
 TrayHost TrayHost::current()
 {
     TrayHost host{{}, qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(':', Qt::SkipEmptyParts)};

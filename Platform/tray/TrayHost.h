@@ -17,6 +17,11 @@ struct TrayHost {
     /// Whether the place that it sends with a click is where the click was on the screen. MATE's tray sends the
     /// left edge of the screen below the panel, and waybar the place within the icon.
     bool sendsClickPlace() const;
+    /// Whether it draws an item's named symbolic icon in the panel's own colours, as Xfce's tray and Plasma's do.
+    /// MATE's, LXQt's and waybar draw it in the colour it was made in, whatever the panel's.
+    bool coloursSymbolicIcons() const;
+    /// Whether its panel is dark unless the user has restyled it, as GNOME's top bar and waybar's own style are.
+    bool isDarkByDefault() const;
 
     /// Asks the bus who owns the watcher. Waits briefly.
     static TrayHost current();

@@ -1,7 +1,6 @@
 // Dovan on the panels and power managers that the desktops themselves ship, as a new user would meet them.
 #include "tests/desktop/RunningDovan.h"
 
-#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -72,12 +71,20 @@ void expectThePanelsRestartToCostNoHold(const std::function<void()>& restartPane
     EXPECT_TRUE(eventuallyHolds({"idle", "sleep"}));
 }
 
-/// Opens the icon's menu with the right button and picks an entry by its place, counted from one.
-void pickFromMenu(const QRect& icon, int entry, const QRect& menuArea)
+/// Opens the icon's menu with the right button, and answers where it is once it has been drawn whole.
+QRect openMenu(const QRect& icon, const QRect& menuArea)
 {
     const auto before = screenshot(menuArea);
     click(icon.center(), rightButton);
     eventuallyDrawnOver(menuArea, before);
+    settledScreenshot(menuArea);
+    return eventuallyDrawnOver(menuArea, before);
+}
+
+/// Picks an entry of the icon's menu by its place, counted from one, with the keyboard.
+void pickFromMenu(const QRect& icon, int entry, const QRect& menuArea)
+{
+    openMenu(icon, menuArea);
     pressKeys(QStringList(entry, "Down") + QStringList{"Return"});
 }
 
@@ -94,11 +101,10 @@ void expectBothClicksAndTheHolds(const MenuPanelDesktop& desktop)
     EXPECT_TRUE(eventually(desktop.listsDovan));
     EXPECT_FALSE(popoverGeometry().isValid());
 
-    click(icon.center());
-    expectPopoverBeside(icon);
+    expectPopoverBeside(icon, [&] { click(icon.center()); });
     EXPECT_EQ(dovanState("active"), "true");
-    pickFromMenu(icon, 2, desktop.menuArea);
-    expectPopoverBeside(icon);
+    // "Options…", the middle one of its three entries, picked with the pointer, which leaves the icon for it.
+    expectPopoverBeside(icon, [&] { click(openMenu(icon, desktop.menuArea).center()); });
 
     if (!desktop.holdingService.isEmpty()) {
         // Its name comes back a moment before its objects do.
@@ -165,6 +171,47 @@ TEST(LxqtOnDesktop, BothClicksWorkOnItsPanel)
                                  .restartPanel = [] { stopServices({"lxqt-panel"}), startServices({"lxqt-panel"}); }});
 }
 
+/// One of the text properties of Dovan's item, as the panel reads it, without gdbus's quotes.
+QString itemProperty(const RunningDovan& program, const QString& name)
+{
+    const auto reply =
+        busCall(QString("org.kde.StatusNotifierItem-%1-1").arg(program.processID()), "/StatusNotifierItem",
+                "org.freedesktop.DBus.Properties.Get", {"org.kde.StatusNotifierItem", name});
+    const auto match = QRegularExpression("<'([^']*)'>").match(reply);
+    return match.hasMatch() ? match.captured(1) : "no answer: " + reply;
+}
+
+TEST(XfceOnDesktop, ItsPanelIsOfferedAnInstalledSymbolicIconForEachStateAndLxqtsThePictureAlone)
+{
+    const struct {
+        QStringList services;
+        bool coloursIcons;
+    } panels[] = {{{"xfconf", "xfce-panel"}, true}, {{"lxqt-panel"}, false}};
+    startServices({"logind"});
+    for (const auto& panel : panels) {
+        startServices(panel.services);
+        {
+            const RunningDovan program;
+            ASSERT_TRUE(eventually(watcherListsDovan));
+            for (const bool isActive : {false, true}) {
+                ASSERT_EQ(dovan({isActive ? "activate" : "deactivate"}).exitCode, 0);
+                const QString wanted =
+                    isActive ? "com.pellworth.Dovan-active-symbolic" : "com.pellworth.Dovan-symbolic";
+                if (!panel.coloursIcons) {
+                    EXPECT_TRUE(eventually([&] { return itemProperty(program, "IconName").isEmpty(); }));
+                    continue;
+                }
+                EXPECT_TRUE(eventually([&] { return itemProperty(program, "IconName") == wanted; })) << isActive;
+                // Where the panel looks for it, as a theme's icon.
+                const auto file =
+                    itemProperty(program, "IconThemePath") + "/hicolor/scalable/status/" + wanted + ".svg";
+                EXPECT_TRUE(readFile(file).contains("ColorScheme-Text")) << file.toStdString();
+            }
+        }
+        stopServices(panel.services);
+    }
+}
+
 TEST(GnomeOnDesktop, OnAPlainTrayARightClickOnlyTogglesAndTheSessionKeepsTheHoldThroughARestart)
 {
     qputenv("XDG_CURRENT_DESKTOP", "GNOME");
@@ -192,29 +239,48 @@ TEST(GnomeOnDesktop, OnAPlainTrayARightClickOnlyTogglesAndTheSessionKeepsTheHold
     EXPECT_TRUE(eventually(sessionManagerListsDovan, 2s));
     EXPECT_TRUE(eventuallyHolds({"idle", "sleep"}));
     const QRect embedded = trayIconGeometry();
-    click(embedded.center());
-    expectPopoverBeside(embedded);
+    expectPopoverBeside(embedded, [&] { click(embedded.center()); });
     EXPECT_EQ(dovanState("active"), "true");
 }
 
-/// A pointer of the test's own on sway, which has no input devices here.
-class WaylandPointer {
+/// The part of the area whose colour differs from that of its corner: an icon on a plain ground.
+QRect glyphWithin(const QRect& area)
+{
+    const QImage picture = settledScreenshot(area);
+    QRect glyph;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) != picture.pixel(0, 0))
+                glyph |= QRect(x, y, 1, 1);
+        }
+    }
+    return glyph.translated(area.topLeft());
+}
+
+/// A pointer and a keyboard of the test's own on sway, which has no input devices here. They stay for the test's
+/// length, as a real pointer and keyboard would.
+class WaylandInput {
 public:
-    WaylandPointer()
+    WaylandInput()
     {
-        m_process.start(programPath("wayland-pointer"), {"1440", "900"});
+        m_process.start(programPath("wayland-input"), {"1440", "900"});
         EXPECT_TRUE(answers("ready"));
     }
-    ~WaylandPointer() { m_process.closeWriteChannel(), m_process.waitForFinished(); }
+    ~WaylandInput() { m_process.closeWriteChannel(), m_process.waitForFinished(); }
 
-    void click(QPoint position, int button = 1) { send(position, button); }
-    void moveTo(QPoint position) { send(position, 0); }
+    void click(QPoint position, int button = 1)
+    {
+        send(QString("%1 %2 %3").arg(position.x()).arg(position.y()).arg(button));
+    }
+    void moveTo(QPoint position) { click(position, 0); }
+    /// A key by its name, such as "Escape".
+    void press(const QString& key) { send("key " + key); }
 
 private:
-    void send(QPoint position, int button)
+    void send(const QString& line)
     {
-        m_process.write(QString("%1 %2 %3\n").arg(position.x()).arg(position.y()).arg(button).toUtf8());
-        EXPECT_TRUE(answers("done"));
+        m_process.write((line + '\n').toUtf8());
+        EXPECT_TRUE(answers("done")) << line.toStdString();
     }
 
     bool answers(const QByteArray& word)
@@ -228,39 +294,49 @@ private:
 
 TEST(SwayOnDesktop, StartsUnaskedAndOpensASmallPopoverByTheIconOfWaybar)
 {
-    startServices({"logind", "sway"});
-    // As a Wayland session leaves them to its programs, with no choice of Qt's platform made.
-    qputenv("WAYLAND_DISPLAY", "/run/sway/wayland-1");
-    qputenv("DISPLAY", readFile("/run/sway/display").trimmed());
-    qputenv("XDG_SESSION_TYPE", "wayland");
+    startServices({"logind"});
+    startSwaySession();
     // The seat gains a pointer only with this one, and each client takes it up in its own time: made and moved before
     // Dovan starts, so that the bar has its pointer by the first click.
-    WaylandPointer pointer;
-    pointer.moveTo({720, 450});
+    WaylandInput input;
+    input.moveTo({720, 450});
     const QRect bar(0, 0, 1440, 28);
     const auto bare = settledScreenshot(bar);
-    const RunningDovan program;
-    const QRect icon = eventuallyDrawnOver(bar, bare);
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    // The bar's tray draws a ground of its own for it.
+    const QRect icon = glyphWithin(eventuallyDrawnOver(bar, bare));
 
-    pointer.click(icon.center());
+    const QImage before = screenshot(screenArea());
+    input.click(icon.center());
     ASSERT_TRUE(becomesOpen(true));
     const auto popover = popoverGeometry();
     EXPECT_TRUE(popover.adjusted(-24, -24, 24, 24).intersects(icon)) << popover.x() << ',' << popover.y();
     EXPECT_LT(popover.width(), 600);
     EXPECT_LT(popover.height(), 600);
+    // waybar does not say where its icon is, so the arrow points where a bar that ends in its tray has one: a guess,
+    // within a few pixels of this bar's icon.
+    EXPECT_NEAR(arrowTip(icon, before), icon.center().x(), 4);
 
-    // It closes by Escape, typed through the compositor as a keyboard would, and by its icon. Each run of wtype makes
-    // a new keyboard, whose first key XWayland loses while it takes that keyboard's layout.
-    run("wtype", {"-k", "Shift_L", "-k", "Escape"});
-    ASSERT_TRUE(becomesOpen(false));
-    pointer.click(icon.center());
-    ASSERT_TRUE(becomesOpen(true));
-    pointer.click(icon.center());
-    ASSERT_TRUE(becomesOpen(false));
+    // It closes by Escape, typed through the compositor, and by one click on its icon. So it does too while another
+    // of Dovan's windows has the focus, to which XWayland's window manager gives it back.
+    for (const bool isSettingsWindowOpen : {false, true}) {
+        if (isSettingsWindowOpen) {
+            ASSERT_EQ(dovan({"open-pane", "start"}).exitCode, 0);
+            ASSERT_TRUE(settledWindow("Start").isValid());
+            input.click(icon.center());
+            ASSERT_TRUE(becomesOpen(true));
+        }
+        input.press("Escape");
+        ASSERT_TRUE(becomesOpen(false)) << isSettingsWindowOpen;
+        input.click(icon.center());
+        ASSERT_TRUE(becomesOpen(true)) << isSettingsWindowOpen;
+        input.click(icon.center());
+        ASSERT_TRUE(becomesOpen(false)) << isSettingsWindowOpen;
+    }
     EXPECT_EQ(dovanState("active"), "false");
 
     // waybar passes the right button on, since Dovan offers it no menu.
-    pointer.click(icon.center(), rightButton);
+    input.click(icon.center(), rightButton);
     ASSERT_TRUE(eventually([] { return dovanState("active") == "true"; }));
     EXPECT_FALSE(popoverGeometry().isValid());
     EXPECT_TRUE(eventuallyHolds({"idle", "sleep"}));
@@ -274,8 +350,7 @@ TEST(SwayOnDesktop, StartsUnaskedAndOpensASmallPopoverByTheIconOfWaybar)
         [] {
             run("kill", {QString::number(ownerProcess("org.kde.StatusNotifierWatcher"))});
             EXPECT_TRUE(eventually([] { return !watcherListsDovan(); }));
-            const auto socket = QDir("/run/sway").entryList({"sway-ipc.*.sock"}, QDir::System).value(0);
-            const auto reload = run("swaymsg", {"-s", "/run/sway/" + socket, "reload"});
+            const auto reload = run("swaymsg", {"-s", swaySocket(), "reload"});
             EXPECT_EQ(reload.exitCode, 0) << reload.errors.toStdString() << reload.output.toStdString();
         },
         [] { return true; });

@@ -11,20 +11,29 @@ bool becomesOpen(bool isOpen)
     return eventually([&] { return popoverGeometry().isValid() == isOpen; });
 }
 
-TEST(PopoverOnDesktop, OpensBesideTheIconWhereverThePanelIs)
+TEST(PopoverOnDesktop, OpensBesideTheIconWhereverThePanelIsAndPointsAtIt)
 {
-    for (const char* edge : {"top", "bottom"}) {
-        qputenv("TRAY_EDGE", edge);
+    const struct {
+        const char* edge;
+        const char* align;
+    } panels[] = {{"top", "right"}, {"bottom", "right"}, {"top", "left"}, {"bottom", "left"}};
+    for (const auto& panel : panels) {
+        qputenv("TRAY_EDGE", panel.edge);
+        qputenv("TRAY_ALIGN", panel.align);
         startServices({"tray"});
         {
             const RunningDovan program;
             const auto icon = trayIconGeometry();
+            const auto before = screenshot(screenArea());
             click(icon.center());
             ASSERT_TRUE(becomesOpen(true));
             const auto popover = popoverGeometry();
-            EXPECT_TRUE(QRect(0, 0, 1440, 900).contains(popover)) << edge;
-            EXPECT_TRUE(popover.adjusted(-16, -16, 16, 16).intersects(icon)) << edge;
-            EXPECT_FALSE(popover.contains(icon.center())) << edge;
+            const auto where = std::string(panel.edge) + ' ' + panel.align;
+            EXPECT_TRUE(screenArea().contains(popover)) << where;
+            EXPECT_TRUE(popover.adjusted(-16, -16, 16, 16).intersects(icon)) << where;
+            EXPECT_FALSE(popover.contains(icon.center())) << where;
+            // Even in the screen's corner, where the popover cannot be centred under the icon.
+            EXPECT_NEAR(arrowTip(icon, before), icon.center().x(), 2) << where;
         }
         stopServices({"tray"});
     }

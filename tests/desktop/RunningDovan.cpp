@@ -58,6 +58,20 @@ void overlayBuildInfo(const QJsonObject& entries)
     qputenv("DOVAN_INFO", path.toUtf8());
 }
 
+QString swaySocket()
+{
+    return "/run/sway/" + QDir("/run/sway").entryList({"sway-ipc.*.sock"}, QDir::System).value(0);
+}
+
+void startSwaySession()
+{
+    startServices({"sway"});
+    qputenv("WAYLAND_DISPLAY", "/run/sway/wayland-1");
+    qputenv("DISPLAY", readFile("/run/sway/display").trimmed());
+    qputenv("XDG_SESSION_TYPE", "wayland");
+    qputenv("SWAYSOCK", swaySocket().toUtf8());
+}
+
 QStringList logindHolds()
 {
     QStringList holds;
@@ -186,14 +200,45 @@ bool becomesOpen(bool isOpen)
     return eventually([&] { return popoverGeometry().isValid() == isOpen; });
 }
 
-void expectPopoverBeside(const QRect& icon)
+void expectPopoverBeside(const QRect& icon, const std::function<void()>& open)
 {
+    const QImage before = screenshot(screenArea());
+    open();
     ASSERT_TRUE(becomesOpen(true));
     const auto popover = popoverGeometry();
     EXPECT_TRUE(popover.adjusted(-24, -24, 24, 24).intersects(icon)) << popover.x() << ',' << popover.y();
     EXPECT_FALSE(popover.contains(icon.center()));
+    EXPECT_NEAR(arrowTip(icon, before), icon.center().x(), 3);
     pressKeys({"Escape"});
     ASSERT_TRUE(becomesOpen(false));
+}
+
+int arrowTip(const QRect& icon, const QImage& before)
+{
+    const QRect popover = popoverGeometry();
+    constexpr int tipLines = 3;
+    const QRect lines = icon.center().y() < popover.top()
+        ? QRect(popover.left(), popover.top(), popover.width(), tipLines)
+        : QRect(popover.left(), popover.bottom() - tipLines + 1, popover.width(), tipLines);
+    const QImage now = screenshot(lines);
+    const QImage was = before.copy(lines);
+    int sum = 0;
+    int count = 0;
+    for (int y = 0; y < now.height(); ++y) {
+        for (int x = 0; x < now.width(); ++x) {
+            if (now.pixel(x, y) != was.pixel(x, y)) {
+                sum += x;
+                ++count;
+            }
+        }
+    }
+    return count == 0 ? -1 : lines.left() + sum / count;
+}
+
+QRect screenArea()
+{
+    const QString size = qEnvironmentVariable("DESKTOP_SIZE", "1440x900");
+    return {0, 0, size.section('x', 0, 0).toInt(), size.section('x', 1, 1).toInt()};
 }
 
 QImage screenshot(const QRect& area)

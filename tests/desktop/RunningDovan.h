@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QRect>
 
+#include <functional>
+
 #include <utility>
 #include <vector>
 
@@ -25,6 +27,12 @@ void storePreferences(const QVariantMap& values);
 QVariant storedPreference(const QString& key);
 /// Lays the entries over the build information of every Dovan started from now on.
 void overlayBuildInfo(const QJsonObject& entries);
+
+/// Where the sway of the private desktop takes its commands.
+QString swaySocket();
+/// Starts sway, and gives every program started from now on the environment that a sway session gives its own, with
+/// no choice of Qt's platform made.
+void startSwaySession();
 
 /// What logind lists as held by Dovan, sorted: "handle-lid-switch", "idle", "sleep".
 QStringList logindHolds();
@@ -59,8 +67,14 @@ void pressKeys(const QStringList& keys);
 /// The popover: the only one of Dovan's windows titled so that is larger than the icon. Empty while it is closed.
 QRect popoverGeometry();
 [[nodiscard]] bool becomesOpen(bool isOpen);
-/// Expects the popover to open beside the icon, not over it, and closes it with Escape.
-void expectPopoverBeside(const QRect& icon);
+/// Expects what `open` does to open the popover beside the icon, not over it, with its arrow pointing at the icon's
+/// middle, and closes it with Escape.
+void expectPopoverBeside(const QRect& icon, const std::function<void()>& open);
+/// Where along the panel the open popover's arrow points: the middle of what the popover has drawn on the lines of its
+/// window that face the icon, which hold the arrow's tip alone. `before` is the whole screen before it opened.
+int arrowTip(const QRect& icon, const QImage& before);
+/// The whole screen of the private desktop, as it started.
+QRect screenArea();
 /// A picture of part of the screen.
 QImage screenshot(const QRect& area);
 /// The area once nothing more is being drawn there.

@@ -1,5 +1,8 @@
 #include "tests/desktop/RunningDovan.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -93,5 +96,70 @@ TEST_P(WindowPlacementOnDesktop, EachPaneOpenedFirstOpensWholeWithinTheWorkArea)
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacementOnDesktop,
                          testing::Values(Screen{"1280x800", true}, Screen{"1280x800", false}, Screen{"1440x900", true},
                                          Screen{"1440x900", false}));
+
+/// sway's own account of its windows and workspaces.
+QJsonObject swayTree()
+{
+    return QJsonDocument::fromJson(run("swaymsg", {"-s", swaySocket(), "-t", "get_tree"}).output.toUtf8()).object();
+}
+
+QRect rectOf(const QJsonValue& value)
+{
+    const QJsonObject rect = value.toObject();
+    return {rect["x"].toInt(), rect["y"].toInt(), rect["width"].toInt(), rect["height"].toInt()};
+}
+
+/// A window that sway shows, title bar and borders included, and the workspace it lies on; empty while there is none.
+std::pair<QRect, QRect> swayWindow(const QString& title)
+{
+    std::function<std::pair<QRect, QRect>(const QJsonObject&, const QRect&)> search = [&](const QJsonObject& node,
+                                                                                          const QRect& workspace) {
+        const QRect area = node["type"] == "workspace" ? rectOf(node["rect"]) : workspace;
+        if (node["name"] == title && node["type"].toString().endsWith("con")) {
+            // The title bar is placed within the workspace, the rest on the screen.
+            const QRect titleBar = rectOf(node["deco_rect"]).translated(area.topLeft());
+            return std::pair(rectOf(node["rect"]) | titleBar, area);
+        }
+        for (const auto& key : {"nodes", "floating_nodes"}) {
+            for (const auto& child : node[key].toArray()) {
+                if (const auto found = search(child.toObject(), area); found.first.isValid())
+                    return found;
+            }
+        }
+        return std::pair(QRect(), QRect());
+    };
+    return search(swayTree(), {});
+}
+
+TEST(SwayWindowsOnDesktop, EachPaneOpensWholeWithinTheWorkAreaUnderXWaylandAndOnWayland)
+{
+    startServices({"logind"});
+    startSwaySession();
+    for (const char* platform : {"", "wayland"}) {
+        qputenv("QT_QPA_PLATFORM", platform);
+        const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+        for (const QString pane : {"about", "start"}) {
+            const QString title = pane.left(1).toUpper() + pane.mid(1);
+            const auto where = title.toStdString() + (*platform ? " on Wayland" : " under XWayland");
+            ASSERT_EQ(dovan({"open-pane", pane}).exitCode, 0) << where;
+            // Once it has kept its place and size while Dovan went round its loop a few times.
+            QRect frame;
+            QRect workspace;
+            int steady = 0;
+            EXPECT_TRUE(eventually([&] {
+                const auto [now, area] = swayWindow(title);
+                steady = now.isValid() && now == frame ? steady + 1 : 0;
+                std::tie(frame, workspace) = std::pair(now, area);
+                dovan({"get-state"});
+                return steady == 3;
+            })) << where;
+            EXPECT_TRUE(workspace.contains(frame))
+                << where << ": the frame from (" << frame.left() << ", " << frame.top() << ") to (" << frame.right()
+                << ", " << frame.bottom() << ") leaves the workspace below the bar";
+            run("swaymsg", {"-s", swaySocket(), QString("[title=\"^%1$\"] kill").arg(title)});
+            EXPECT_TRUE(eventually([&] { return !swayWindow(title).first.isValid(); })) << where;
+        }
+    }
+}
 
 } // namespace

@@ -33,6 +33,15 @@ void IconController::setIconIndex(qint64 iconIndex)
         m_styleImages.clear();
 }
 
+QString IconController::iconName(bool isActive) const
+{
+    if (m_customPair)
+        return {};
+    const QString style = DovanControlIconStyle::atIndex(m_iconIndex).rawValue;
+    return "com.pellworth.Dovan" + (style == "dovan" ? QString() : '-' + style) + (isActive ? "-active" : "")
+        + "-symbolic";
+}
+
 QImage IconController::image(bool isActive) const
 {
     if (m_customPair)

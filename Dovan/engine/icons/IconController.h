@@ -21,6 +21,9 @@ public:
 
     QImage currentImage() const { return image(false); }
     QImage currentActiveImage() const { return image(true); }
+    /// The installed symbolic icon of the same shape, which a panel may draw in its own colours instead. Empty for the
+    /// user's own pair, which is installed nowhere.
+    QString iconName(bool isActive) const;
 
 private:
     QImage image(bool isActive) const;

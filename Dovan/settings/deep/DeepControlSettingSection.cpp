@@ -53,7 +53,8 @@ DeepControlSettingSection::DeepControlSettingSection(DeepAwakeManager& deepAwake
 void DeepControlSettingSection::pressDial()
 {
     if (!isSetUp()) {
-        m_deepAwake.requestPermission();
+        if (canBeSetUp())
+            m_deepAwake.requestPermission();
         return;
     }
     const bool isOn = !m_deepAwake.isEnabled();
@@ -64,22 +65,31 @@ void DeepControlSettingSection::pressDial()
 void DeepControlSettingSection::showState()
 {
     using Face = DeepAwakeToggle::Face;
-    m_dial->setFace(!isSetUp() ? Face::setUp : m_deepAwake.isEnabled() ? Face::on : Face::off);
-    // Where nothing can grant the permission, the reason is shown at once rather than a request that cannot succeed.
-    const auto lack = m_deepAwake.accessLack();
-    m_permissionNote->setVisible(!isSetUp() && lack == platform::UserInput::AccessLack::none);
-    m_sessionNote->setText(sessionNote(lack));
-    m_sessionNote->setVisible(!isSetUp() && lack != platform::UserInput::AccessLack::none);
+    // Where nothing can grant the permission, the reason is shown at once rather than a request that cannot succeed,
+    // and the dial stays off.
+    const bool isOffered = isSetUp() || canBeSetUp();
+    m_dial->setFace(!isSetUp()                    ? (isOffered ? Face::setUp : Face::off)
+                        : m_deepAwake.isEnabled() ? Face::on
+                                                  : Face::off);
+    m_dial->setEnabled(isOffered);
+    m_permissionNote->setVisible(!isSetUp() && isOffered);
+    m_sessionNote->setText(sessionNote(m_deepAwake.accessLack()));
+    m_sessionNote->setVisible(!isOffered);
     showStatus();
 }
 
 void DeepControlSettingSection::showStatus()
 {
+    using enum platform::UserInput::AccessLack;
     // Presence alone does not keep every desktop from sleeping, so this matters more than Deep Control's own state.
     if (m_awake.refusedHold() == platform::HoldKind::idleSleep)
         m_status->setStatus(tr("Sleep not prevented: no power service granted it"), Color::orange);
-    else if (!isSetUp())
+    else if (!isSetUp() && canBeSetUp())
         m_status->setStatus(tr("Optional setup required"), Color::orange);
+    else if (!isSetUp())
+        m_status->setStatus(m_deepAwake.accessLack() == waylandSession ? tr("Unavailable on Wayland")
+                                                                       : tr("Unavailable without XTest"),
+                            Color::secondary);
     else if (!m_deepAwake.isEnabled())
         m_status->setStatus(tr("Deep Control off"), Color::secondary);
     else if (!m_deepAwake.isAppActive())

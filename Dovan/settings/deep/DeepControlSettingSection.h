@@ -18,6 +18,8 @@ public:
 
 private:
     bool isSetUp() const { return m_deepAwake.permissionStatus() == DeepAwakePermissionStatus::granted; }
+    /// Whether granting a permission would set it up. Under Wayland, or without XTest, nothing can.
+    bool canBeSetUp() const { return m_deepAwake.accessLack() == platform::UserInput::AccessLack::none; }
     void pressDial();
     void showState();
     void showStatus();

@@ -3,6 +3,7 @@
 #include "Dovan/settings/window/SettingsView.h"
 #include "Dovan/views/DovanSettingsDesignTokens.h"
 #include "Dovan/views/WindowAnchor.h"
+#include "Platform/appearance/Compositor.h"
 #include "Quillox/foundation/Views.h"
 #include "Quillox/foundation/presentation/AppWindowPresenter.h"
 #include "Quillox/foundation/presentation/Sheet.h"
@@ -68,10 +69,20 @@ public:
         QObject::connect(view, &SettingsView::contentHeightChanged, this, [this, view](qreal height) {
             m_contentHeight = height + (this->height() - view->height());
             fitHeight();
+            if (auto action = std::exchange(m_whenMeasured, nullptr))
+                action();
         });
         QObject::connect(&m_navigation, &SettingsNavigationState::changed, this, [this] { showSelection(); });
         showSelection();
         m_toolbar.focusSelectedItem();
+    }
+
+    /// Once the pane has been measured and the window given the height that it wants: at once if it has been.
+    void whenMeasured(std::function<void()> action)
+    {
+        if (m_contentHeight > 0)
+            return action();
+        m_whenMeasured = std::move(action);
     }
 
     /// Turns to the pane, its page in focus, as when the window opens on it.
@@ -123,6 +134,7 @@ private:
     SettingsEnvironment m_environment;
     AppSettingsWindowResizer& m_resizer;
     qreal m_contentHeight = 0;
+    std::function<void()> m_whenMeasured;
     AppSettingsPaneToolbarController m_toolbar;
 };
 
@@ -159,6 +171,18 @@ void WindowManager::showSettingsWindow(const std::optional<QString>& paneRawValu
     m_cleanup.attach(*m_window);
     m_resizer.attach(m_window);
     AppWindowPresenter::centerOnScreen(m_window);
+    // Wayland's compositor places a window once, as it first shows, and never lets it move: so there it is laid out
+    // off the screen first, and shows once its pane has been measured, at the height that the pane gives it.
+    if (platform::isNativeWayland()) {
+        m_window->setAttribute(Qt::WA_DontShowOnScreen);
+        m_window->show();
+        m_window->whenMeasured([window = m_window] {
+            window->hide();
+            window->setAttribute(Qt::WA_DontShowOnScreen, false);
+            AppWindowPresenter::present(window, statusItemAnchorButton());
+        });
+        return;
+    }
     AppWindowPresenter::present(m_window, statusItemAnchorButton());
 }
 

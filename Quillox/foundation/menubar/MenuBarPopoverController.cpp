@@ -1,6 +1,7 @@
 #include "Quillox/foundation/menubar/MenuBarPopoverController.h"
 
 #include "Platform/appearance/Compositor.h"
+#include "Platform/desktop/WorkArea.h"
 #include "Platform/machine/FreedMemory.h"
 #include "Quillox/foundation/menubar/MenuBarPanel.h"
 #include "Quillox/foundation/presentation/Popover.h"
@@ -17,25 +18,32 @@ constexpr std::chrono::milliseconds closingClickDelay{300};
 constexpr int usualIconSide = 24;
 constexpr int usualPanelHeight = 28;
 
-/// The far end of the panel that takes room from the screen. Without one that says so, as under XWayland, the top
-/// right corner, within a panel of the usual height there.
-QPoint panelCorner(const QScreen& screen)
+/// Where the icon most likely is: at the far end of the panel that takes room from the screen, where panels and bars
+/// put their tray last. Without a panel that says so, as under XWayland, in one of the usual height along the top.
+QRect likelyIconPlace(const QScreen& screen)
 {
-    const QRect available = screen.availableGeometry();
+    constexpr int usualTrayPadding = 6;
+    const QRect available = platform::workArea(screen);
     const QRect whole = screen.geometry();
-    const bool isAtBottom = available.top() == whole.top() && available.bottom() < whole.bottom();
-    const bool isAtTop = available.top() > whole.top();
-    const int y = isAtBottom ? available.bottom() + usualIconSide / 2
-        : isAtTop            ? available.top() - usualIconSide / 2
-                             : whole.top() + usualPanelHeight / 2;
-    return {available.right() - 2 * usualIconSide, y};
+    QRect panel(whole.left(), whole.top(), whole.width(), usualPanelHeight);
+    if (available.top() == whole.top() && available.bottom() < whole.bottom()) {
+        panel.setTop(available.bottom() + 1);
+        panel.setBottom(whole.bottom());
+    } else if (available.top() > whole.top()) {
+        panel.setBottom(available.top() - 1);
+    }
+    QRect icon(0, panel.top(), usualIconSide, panel.height());
+    icon.moveRight(available.right() - usualTrayPadding);
+    return icon;
 }
 
 QRect standInAnchor()
 {
     // Where input cannot be grabbed, the pointer's place is not known either while it is over the panel.
-    const QPoint place = platform::canGrabInputAnywhere() ? QCursor::pos() : panelCorner(*screenShowing({}));
-    return {place - QPoint(usualIconSide, usualIconSide) / 2, QSize(usualIconSide, usualIconSide)};
+    if (!platform::canGrabInputAnywhere())
+        return likelyIconPlace(*screenShowing({}));
+    const QPoint pointer = QCursor::pos();
+    return {pointer - QPoint(usualIconSide, usualIconSide) / 2, QSize(usualIconSide, usualIconSide)};
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Quillox/foundation/presentation/AppWindowPresenter.h"
 
+#include "Platform/desktop/WorkArea.h"
 #include "Quillox/foundation/design/Theme.h"
 #include "Quillox/foundation/layout/Layout.h"
 #include "Quillox/foundation/presentation/Screens.h"
@@ -144,7 +145,10 @@ QRect AppWindowPresenter::visibleFrame(const QWidget* window)
     QMargins decorations = handle ? handle->frameMargins() : QMargins();
     if (decorations.isNull() && !window->windowFlags().testFlag(Qt::FramelessWindowHint))
         decorations = usualDecorations;
-    return window->screen()->availableGeometry() - decorations;
+    // Where the compositor centres the window's content itself, the title bar fits only with as much room below.
+    if (platform::placesNewWindowsItself())
+        decorations.setBottom(std::max(decorations.bottom(), decorations.top()));
+    return platform::workArea(*window->screen()) - decorations;
 }
 
 void AppWindowPresenter::setFrame(QWidget* window, const QRect& frame)

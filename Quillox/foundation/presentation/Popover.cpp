@@ -39,6 +39,18 @@ Qt::WindowFlags transientWindowFlags(const QWidget* parent)
     return Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint;
 }
 
+/// The frame, less what of it lies on the far side of the anchor's edge that faces the body.
+QRect clearOf(QRect frame, const QRect& anchor, Qt::Edge edge)
+{
+    switch (edge) {
+    case Qt::BottomEdge: frame.setTop(std::max(frame.top(), anchor.bottom() + 1)); break;
+    case Qt::TopEdge: frame.setBottom(std::min(frame.bottom(), anchor.top() - 1)); break;
+    case Qt::RightEdge: frame.setLeft(std::max(frame.left(), anchor.right() + 1)); break;
+    case Qt::LeftEdge: frame.setRight(std::min(frame.right(), anchor.left() - 1)); break;
+    }
+    return frame;
+}
+
 } // namespace
 
 Popover::Popover(QWidget* content, QWidget* parent)
@@ -119,7 +131,11 @@ void Popover::place()
     const QRect& body = placement.body;
     const int margin = m_shape.margin() + PopoverPlacement::arrowLength;
     // The shadow ends with the screen, rather than falling on the next one.
-    const QRect frame = body.adjusted(-margin, -margin, margin, margin) & screen->geometry();
+    QRect frame = body.adjusted(-margin, -margin, margin, margin) & screen->geometry();
+    // And short of the panel's icon, or a click on the icon would land on the shadow rather than on the panel, which
+    // under XWayland is not even told of it.
+    if (!parentWidget())
+        frame = clearOf(frame, m_anchor, placement.edge);
     const QPoint inset = body.topLeft() - frame.topLeft();
     layout()->setContentsMargins(inset.x(), inset.y(), frame.right() - body.right(), frame.bottom() - body.bottom());
     setGeometry(frame);
@@ -149,8 +165,20 @@ void Popover::takeKeyboard()
     activateWindow();
     // XWayland's window manager takes back the focus that an X window takes for itself, but the compositor hands the
     // keyboard to an ordinary window that passes the window manager by, and a grab sends its keys to the popover.
-    if (!platform::isNativeWayland())
-        windowHandle()->setKeyboardGrabEnabled(true);
+    // Where that focus went back to another window of this program, Qt hands them on to that one: they come back.
+    if (!platform::isNativeWayland() && windowHandle()->setKeyboardGrabEnabled(true))
+        qApp->installEventFilter(this);
+}
+
+bool Popover::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (auto* window = qobject_cast<QWindow*>(watched);
+        isKey && window && window != windowHandle() && isVisible() && !QApplication::activePopupWidget()) {
+        QCoreApplication::sendEvent(windowHandle(), event);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Popover::dismissUnlessInUse()
@@ -169,6 +197,7 @@ bool Popover::event(QEvent* event)
         // closes by its icon, Escape or an action.
         QTimer::singleShot(focusHandover, this, &Popover::dismissUnlessInUse);
     } else if (event->type() == QEvent::Hide && !event->spontaneous()) {
+        qApp->removeEventFilter(this);
         m_opacity.jumpTo(1);
         emit dismissed();
     }

@@ -1,7 +1,8 @@
 #include "Quillox/foundation/presentation/PopoverPlacement.h"
 
-#include "Quillox/foundation/design/Painting.h"
 #include "Quillox/foundation/presentation/Screens.h"
+
+#include <QTransform>
 
 #include <array>
 
@@ -61,23 +62,40 @@ bool serves(const QRect& body, const QRect& anchor, Qt::Edge edge)
 
 int arrowPositionFor(const QRect& body, const QRect& anchor, Qt::Edge edge)
 {
-    constexpr int inset = PopoverPlacement::cornerRadius + arrowHalfWidth;
     const QPoint wanted = anchor.center() - body.topLeft() + QPoint(1, 1);
     const int length = isAboveOrBelow(edge) ? body.width() : body.height();
-    if (length < 2 * inset)
-        return length / 2;
-    return std::clamp(isAboveOrBelow(edge) ? wanted.x() : wanted.y(), inset, length - inset);
+    return std::clamp(isAboveOrBelow(edge) ? wanted.x() : wanted.y(), 0, length);
 }
 
-/// Pointing up from the origin, with a foot inside the body so that the two join.
-QPainterPath arrowPath()
+/// Pointing up from the origin, with a foot inside the body so that the two join. Near a corner one half is
+/// narrower, down to a straight side that carries on the body's own.
+QPainterPath arrowPath(qreal leftWidth, qreal rightWidth)
 {
-    constexpr qreal width = arrowHalfWidth;
     constexpr qreal length = PopoverPlacement::arrowLength;
-    QPainterPath path({-width, 0});
-    path.cubicTo(-width * 0.5, 0, -width * 0.28, -length, 0, -length);
-    path.cubicTo(width * 0.28, -length, width * 0.5, 0, width, 0);
+    QPainterPath path({-leftWidth, 0});
+    path.cubicTo(-leftWidth * 0.5, 0, -leftWidth * 0.28, -length, 0, -length);
+    path.cubicTo(rightWidth * 0.28, -length, rightWidth * 0.5, 0, rightWidth, 0);
     path.lineTo(0, length);
+    path.closeSubpath();
+    return path;
+}
+
+/// A rectangle whose top corners may be rounded less than its bottom ones, or not at all.
+QPainterPath box(const QRectF& rect, qreal topLeftRadius, qreal topRightRadius, qreal radius)
+{
+    QPainterPath path;
+    // Clockwise from the top left, each corner from the side before it to the side after it.
+    const auto corner = [&path](QPointF point, QPointF towardsCentre, qreal cornerRadius, qreal startAngle) {
+        if (cornerRadius <= 0)
+            return path.lineTo(point);
+        const QPointF centre = point + towardsCentre * cornerRadius;
+        path.arcTo(QRectF(centre - QPointF(cornerRadius, cornerRadius), QSizeF(2, 2) * cornerRadius), startAngle, -90);
+    };
+    path.moveTo(rect.left(), rect.top() + topLeftRadius);
+    corner(rect.topLeft(), {1, 1}, topLeftRadius, 180);
+    corner(rect.topRight(), {-1, 1}, topRightRadius, 90);
+    corner(rect.bottomRight(), {-1, -1}, radius, 0);
+    corner(rect.bottomLeft(), {1, -1}, radius, 270);
     path.closeSubpath();
     return path;
 }
@@ -86,18 +104,31 @@ QPainterPath arrowPath()
 
 QPainterPath PopoverPlacement::outline() const
 {
+    // Drawn as if the arrow were on the top side, then laid on its own side: along that side, and away from it.
+    const qreal width = body.width();
+    const qreal height = body.height();
     QTransform toSide;
     switch (edge) {
-    case Qt::BottomEdge: toSide.translate(arrowPosition, 0); break;
-    case Qt::TopEdge: toSide.translate(arrowPosition, body.height()).rotate(180); break;
-    case Qt::RightEdge: toSide.translate(0, arrowPosition).rotate(-90); break;
-    case Qt::LeftEdge: toSide.translate(body.width(), arrowPosition).rotate(90); break;
+    case Qt::BottomEdge: break;
+    case Qt::TopEdge: toSide = QTransform(1, 0, 0, -1, 0, height); break;
+    case Qt::RightEdge: toSide = QTransform(0, 1, 1, 0, 0, 0); break;
+    case Qt::LeftEdge: toSide = QTransform(0, 1, -1, 0, width, 0); break;
     }
+    const qreal along = isAboveOrBelow(edge) ? width : height;
+    const qreal across = isAboveOrBelow(edge) ? height : width;
+    const qreal radius = std::min({qreal(cornerRadius), along / 2, across / 2});
+    // Where the anchor is near the screen's corner, the arrow takes the room of the body's corner.
+    const qreal before = arrowPosition;
+    const qreal after = along - arrowPosition;
+    const QPainterPath shape = box({0, 0, along, across}, std::clamp(before - arrowHalfWidth, 0.0, radius),
+                                   std::clamp(after - arrowHalfWidth, 0.0, radius), radius);
+    const QPainterPath arrow =
+        arrowPath(std::min<qreal>(arrowHalfWidth, before), std::min<qreal>(arrowHalfWidth, after))
+            .translated(before, 0);
     // Uniting turns curves into lines, which stay smooth only when it is done at a large scale.
     constexpr qreal detail = 8;
     const auto enlarge = QTransform::fromScale(detail, detail);
-    const QPainterPath box = roundedPath(QRectF({}, body.size()), cornerRadius);
-    return enlarge.inverted().map(enlarge.map(box).united((toSide * enlarge).map(arrowPath())));
+    return (enlarge.inverted() * toSide).map(enlarge.map(shape).united(enlarge.map(arrow)));
 }
 
 PopoverPlacement placePopover(QSize size, const QRect& anchor, Qt::Edge preferredEdge, const QRect& available)

@@ -126,14 +126,16 @@ void AppSettingsWindowResizer::resize(qreal contentHeight)
         return;
     }
     const auto entranceTarget = AppWindowPresenter::entranceTargetFrame(m_window);
+    // One that is laid out but kept off the screen has not been shown yet either.
+    const bool isShown = m_window->isVisible() && !m_window->testAttribute(Qt::WA_DontShowOnScreen);
     const Placement placement{
         .frame = entranceTarget.value_or(m_window->geometry()),
-        .isFirstShow = m_configuration.centersOnScreen && (entranceTarget || !m_window->isVisible()),
+        .isFirstShow = m_configuration.centersOnScreen && (entranceTarget || !isShown),
         .visibleFrame = m_window->screen() ? std::optional(AppWindowPresenter::visibleFrame(m_window)) : std::nullopt};
     const auto target = targetFrame(m_configuration, contentHeight, placement);
     if (!target)
         return;
-    if (!m_window->isVisible()) {
+    if (!isShown) {
         AppWindowPresenter::setFrame(m_window, *target);
         return;
     }

@@ -3,7 +3,10 @@
 #include "Quillox/foundation/presentation/MacWindowOverlaySupport.h"
 #include "Quillox/foundation/presentation/PopoverPlacement.h"
 
+#include <QPolygonF>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace quillox;
 
@@ -23,6 +26,8 @@ TEST(PopoverPlacement, StaysBesideTheAnchorAndWhollyOnTheScreen)
         {"icon in a top panel, right corner", {1410, 2, 24, 24}, Qt::BottomEdge, Qt::BottomEdge},
         {"icon in a bottom panel, no room below", {1410, 874, 24, 24}, Qt::BottomEdge, Qt::TopEdge},
         {"icon at the left end of a top panel", {0, 2, 24, 24}, Qt::BottomEdge, Qt::BottomEdge},
+        {"icon in the very corner of a top panel", {1416, 2, 24, 24}, Qt::BottomEdge, Qt::BottomEdge},
+        {"icon at the top of a left-hand panel", {2, 0, 24, 24}, Qt::RightEdge, Qt::RightEdge},
         {"icon in a right-hand panel", {1414, 450, 24, 24}, Qt::LeftEdge, Qt::LeftEdge},
     };
     for (const auto& each : cases) {
@@ -31,13 +36,16 @@ TEST(PopoverPlacement, StaysBesideTheAnchorAndWhollyOnTheScreen)
         EXPECT_TRUE(screen.contains(placement.body)) << each.where;
         EXPECT_FALSE(placement.body.intersects(each.anchor)) << each.where;
         EXPECT_EQ(placement.body.size(), size) << each.where;
-        // The arrow's base meets the anchor, even where the body had to move aside for the screen's edge.
+        // The tip of the arrow, the outline's point nearest the anchor, lies in line with the anchor's middle, even
+        // where the body had to move aside for the screen's edge.
         const bool isVertical = each.expectedEdge == Qt::TopEdge || each.expectedEdge == Qt::BottomEdge;
-        const int anchorMiddle = isVertical ? each.anchor.center().x() : each.anchor.center().y();
-        const int bodyStart = isVertical ? placement.body.left() : placement.body.top();
-        constexpr int arrowHalfWidth = 14;
-        const int reach = each.anchor.width() / 2 + arrowHalfWidth;
-        EXPECT_NEAR(bodyStart + placement.arrowPosition, anchorMiddle, reach) << each.where;
+        const QPolygonF outline = placement.outline().toFillPolygon().translated(placement.body.topLeft());
+        const QPointF middle = QRectF(each.anchor).center();
+        const QPointF tip =
+            *std::ranges::min_element(outline, {}, [&](QPointF point) { return QLineF(point, middle).length(); });
+        EXPECT_NEAR(isVertical ? tip.x() : tip.y(), isVertical ? middle.x() : middle.y(), 1.5) << each.where;
+        EXPECT_FALSE(QRectF(placement.body).contains(tip)) << each.where;
+        EXPECT_TRUE(QRectF(placement.body).adjusted(-10, -10, 10, 10).contains(tip)) << each.where;
     }
 }
 

@@ -33,8 +33,7 @@ TEST(PlasmaOnDesktop, BothClicksWorkInItsSystemTrayAndPowerdevilKeepsTheHoldThro
     settledScreenshot(panel);
     const auto windowsBefore = visibleWindowsOfPlasma();
 
-    click(icon.center());
-    expectPopoverBeside(icon);
+    expectPopoverBeside(icon, [&] { click(icon.center()); });
     EXPECT_EQ(dovanState("active"), "false");
 
     // Plasma passes the right button on, so Dovan offers it no menu that would open on the same click.
