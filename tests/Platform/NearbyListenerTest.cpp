@@ -67,7 +67,12 @@ struct Peer {
 };
 
 struct Listening : testing::Test {
-    Listening() { EXPECT_TRUE(listener.listen()); }
+    Listening()
+    {
+        EXPECT_TRUE(listener.listen());
+        QObject::connect(&listener, &NearbyListener::peerConnected,
+                         [this](NearbyConnection* connection) { listener.admitStranger(connection); });
+    }
 
     test::ManualClock clock;
     NearbyLimits limits{.maxStrangers = 3, .maxPaired = 1};

@@ -266,11 +266,18 @@ void CompanionConnectivityService::followPeerCount()
 
 QCoro::Task<> CompanionConnectivityService::greet(Connection connection)
 {
+    const QPointer self(this);
     const bool isTrustedPeer = co_await isTrusted(connection);
-    if (isTrustedPeer && m_listener) {
-        m_listener->markPaired(connection);
-        send(connection, m_statusProvider.makeStatusSnapshot());
+    if (!self || !m_listener || !isOpen(connection))
+        co_return;
+    // Nothing that the peer sent is read until its key has been looked up, so a paired companion is never held to a
+    // stranger's limits, however fast it begins.
+    if (!isTrustedPeer) {
+        m_listener->admitStranger(connection);
+        co_return;
     }
+    m_listener->markPaired(connection);
+    send(connection, m_statusProvider.makeStatusSnapshot());
 }
 
 QCoro::Task<CompanionConnectivityService::Connections>
