@@ -108,6 +108,7 @@ public:
         makeRoom([](const Link& link) { return link.stage() == Link::Stage::handshaking; },
                  listener.m_limits.maxHandshaking, true);
         const quint64 id = ++lastID;
+        ++listener.m_acceptedCount;
         links.emplace(id, new Link(*this, id, socket, std::move(session)));
     }
 

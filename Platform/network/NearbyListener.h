@@ -105,6 +105,8 @@ public:
 
     /// Every link on the listener's thread, handshaking or not, closing ones included.
     int linkCount() const { return m_linkCount.load(); }
+    /// Every link taken so far.
+    int acceptedCount() const { return m_acceptedCount.load(); }
 
 signals:
     /// A peer completed the handshake with a certificate. Nothing it sends is read until it is marked paired or
@@ -131,6 +133,7 @@ private:
     /// Open connections by ID, which grows with each link, so oldest first.
     std::map<quint64, NearbyConnection*> m_connections;
     std::atomic<int> m_linkCount{0};
+    std::atomic<int> m_acceptedCount{0};
 };
 
 } // namespace platform
