@@ -222,6 +222,8 @@ NearbyListener::Link::Link(Door& door, quint64 id, QTcpSocket* socket, std::uniq
 {
     ++m_door.listener.m_linkCount;
     m_socket->setParent(this);
+    // Messages are small and answered at once: waiting to fill a segment would only delay them.
+    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     const auto& limits = m_door.listener.m_limits;
     // Enough for a whole message in its records; beyond it TCP holds the peer back.
     m_socket->setReadBufferSize(limits.maxMessageBytes + messageHeaderSize + readChunk);
