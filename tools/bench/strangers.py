@@ -28,6 +28,9 @@ MEMORY_BUDGET_MB = 10
 BURST = 40
 HEARTBEAT_SECONDS = 12
 WATCHING_SECONDS = 24
+# Paired companions have 16 places.
+COMPANIONS = (1, 8, 16)
+HEARTBEAT_WAKE_UPS = 8
 OUTAGE_SECONDS = 60
 RELAY_DEVICE = "5d3f1c9e-8a27-4b61-9f0e-2c7a4e81b6d3"
 RELAY_ACCOUNT = ("http://127.0.0.1:8080/dav", "ada", "relay pässword")
@@ -169,14 +172,21 @@ def burst(state):
 
 
 def wake_ups(dovan, state):
+    """A heartbeat needs its tick, a snapshot, whose output volume is a round trip to the sound server, and the link's
+    thread to write: so much a heartbeat, whatever the number of companions, and nothing between heartbeats."""
     alone, = idle_wake_ups(dovan, watching_seconds=WATCHING_SECONDS)
-    with subprocess.Popen([program("dovan-companion"), "watch", state, "--seconds", str(WATCHING_SECONDS + 10)],
-                          stdout=subprocess.PIPE, text=True) as watching:
-        connected, = idle_wake_ups(dovan, watching_seconds=WATCHING_SECONDS)
-        watching.terminate()
     heartbeats = WATCHING_SECONDS // HEARTBEAT_SECONDS
-    report(f"Wake-ups in {WATCHING_SECONDS} s, a companion connected", f"{connected} against {alone} alone, "
-           f"{heartbeats} heartbeats", f"at most {heartbeats} more", connected - alone <= heartbeats)
+    for count in COMPANIONS:
+        watchers = [subprocess.Popen([program("dovan-companion"), "watch", state, "--seconds",
+                                      str(WATCHING_SECONDS + 10)], stdout=subprocess.DEVNULL) for _ in range(count)]
+        connected, = idle_wake_ups(dovan, watching_seconds=WATCHING_SECONDS)
+        for watcher in watchers:
+            watcher.terminate()
+            watcher.wait()
+        each = (connected - alone) / heartbeats
+        report(f"Wake-ups in {WATCHING_SECONDS} s, {count} companions connected",
+               f"{connected} against {alone} alone: {each:.1f} a heartbeat", f"at most {HEARTBEAT_WAKE_UPS} a heartbeat",
+               each <= HEARTBEAT_WAKE_UPS)
 
 
 def relay_after_outage(folder):

@@ -103,16 +103,13 @@ void CompanionConnectivityService::followPeerCount()
     scheduleFanOut();
 }
 
-QCoro::Task<> CompanionConnectivityService::heartbeat()
+void CompanionConnectivityService::heartbeat()
 {
-    const QPointer self(this);
-    const auto trusted = co_await m_listener.trustedAmong(m_listener.openConnections());
-    if (!self || trusted.isEmpty())
-        co_return;
+    const auto trusted = m_listener.lastKnownTrusted();
+    if (trusted.isEmpty())
+        return;
     m_listener.send(trusted, CompanionHeartbeatPayload{trusted.size()});
-    const auto stillTrusted = co_await m_listener.trustedAmong(trusted);
-    if (self)
-        m_listener.send(stillTrusted, m_statusProvider.makeStatusSnapshot());
+    m_listener.send(trusted, m_statusProvider.makeStatusSnapshot());
 }
 
 void CompanionConnectivityService::scheduleFanOut()

@@ -50,7 +50,8 @@ private:
     using Connection = CompanionNearbyListener::Connection;
 
     void followPeerCount();
-    QCoro::Task<> heartbeat();
+    /// Goes by what the pairing store last said, which the keychain keeps fresh, so that a tick wakes nothing else.
+    void heartbeat();
     QCoro::Task<> fanOutSnapshot();
     void scheduleFanOut();
 

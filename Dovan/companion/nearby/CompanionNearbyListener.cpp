@@ -47,6 +47,8 @@ CompanionNearbyListener::CompanionNearbyListener(const CompanionBridgeServices& 
         qCWarning(logNearby).noquote() << "Failed to start advertising:" << message;
         emit advertisingErrorChanged(message);
     });
+    connect(&services.keychain, &platform::SecretStore::changed, this,
+            &CompanionNearbyListener::askAgainAboutEveryone);
 }
 
 CompanionNearbyListener::~CompanionNearbyListener() = default;
@@ -140,6 +142,7 @@ void CompanionNearbyListener::forgetPeer(platform::NearbyConnection* connection)
 {
     if (mayLogAbout(*connection))
         qCInfo(logNearby).noquote() << "Peer disconnected:" << peerOf(*connection).displayName;
+    m_lastKnownTrusted.remove(connection);
     emit peerLeft(connection);
     // The connection that is closing is still counted until it is gone.
     QMetaObject::invokeMethod(
@@ -174,11 +177,35 @@ QCoro::Task<CompanionNearbyListener::Connections> CompanionNearbyListener::trust
     if (!self || !records)
         co_return trusted;
     for (const auto& connection : connections) {
-        if (isOpen(connection)
-            && std::ranges::any_of(*records, [&](const auto& record) { return record.matches(peerOf(*connection)); }))
+        if (!isOpen(connection))
+            continue;
+        if (std::ranges::any_of(*records, [&](const auto& record) { return record.matches(peerOf(*connection)); })) {
             trusted << connection;
+            m_lastKnownTrusted.insert(connection);
+        } else {
+            m_lastKnownTrusted.remove(connection);
+        }
     }
     co_return trusted;
+}
+
+CompanionNearbyListener::Connections CompanionNearbyListener::lastKnownTrusted() const
+{
+    Connections trusted;
+    for (const auto& connection : openConnections()) {
+        if (m_lastKnownTrusted.contains(connection))
+            trusted << connection;
+    }
+    return trusted;
+}
+
+QCoro::Task<> CompanionNearbyListener::askAgainAboutEveryone()
+{
+    const auto open = openConnections();
+    // Whatever cannot be read now is trusted no longer.
+    for (const auto& connection : open)
+        m_lastKnownTrusted.remove(connection);
+    co_await trustedAmong(open);
 }
 
 QCoro::Task<bool> CompanionNearbyListener::isTrusted(Connection connection)

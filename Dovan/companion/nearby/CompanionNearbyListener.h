@@ -54,6 +54,10 @@ public:
 
     /// The trusted ones among them, asking the pairing store afresh.
     QCoro::Task<Connections> trustedAmong(Connections connections);
+    /// The open ones that the pairing store trusted when it was last asked about them. The keychain says when its
+    /// answer may have changed, and then it is asked again at once, so this is never staler than the keychain's
+    /// own news; the heartbeat goes by it, and wakes nothing else.
+    Connections lastKnownTrusted() const;
     QCoro::Task<bool> isTrusted(Connection connection);
     /// Lifts a stranger's limits from a peer that the pairing store now trusts.
     void markPaired(const Connection& connection);
@@ -87,11 +91,14 @@ private:
     void forgetPeer(platform::NearbyConnection* connection);
     QCoro::Task<> greet(Connection connection);
     void sendEncoded(const Connections& connections, const std::optional<QByteArray>& data, const QString& type);
+    QCoro::Task<> askAgainAboutEveryone();
 
     const CompanionBridgeServices& m_services;
     const QString m_deviceID;
     CompanionLogBudget m_strangerLog;
     std::unique_ptr<platform::NearbyListener> m_listener;
+    /// Only compared, never followed.
+    QSet<const platform::NearbyConnection*> m_lastKnownTrusted;
     platform::NearbyAdvertiser m_advertiser;
     bool m_isStarted = false;
 };
