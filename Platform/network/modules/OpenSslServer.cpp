@@ -134,7 +134,10 @@ public:
         SSL_CTX* context = m_context.get();
         if (!key || !certificate || SSL_CTX_use_certificate(context, certificate.get()) != 1
             || SSL_CTX_use_PrivateKey(context, key.get()) != 1 || SSL_CTX_check_private_key(context) != 1
-            || SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION) != 1) {
+            || SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION) != 1
+            // A stranger that offers only a slow group for the key exchange would cost milliseconds a handshake;
+            // these two cost a tenth of one, and every TLS library offers them.
+            || SSL_CTX_set1_groups_list(context, "X25519:P-256") != 1) {
             m_context.reset();
             return false;
         }
