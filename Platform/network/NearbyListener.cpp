@@ -1,16 +1,17 @@
 #include "Platform/network/NearbyListener.h"
 
+#include "Platform/events/Mailbox.h"
 #include "Platform/loading/Module.h"
 #include "Platform/machine/FreedMemory.h"
 #include "Platform/network/MessageFrames.h"
 #include "Platform/network/TlsServer.h"
 
 #include <QPointer>
-#include <QSemaphore>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 
+#include <future>
 #include <set>
 
 namespace platform {
@@ -138,7 +139,7 @@ public:
     {
         makeRoom([](const Link& other) { return other.stage() != Link::Stage::handshaking && !other.isPaired(); },
                  listener.m_limits.maxStrangers, false, link.id());
-        QMetaObject::invokeMethod(&listener, [listener = &listener, id = link.id(), certificate] {
+        listener.m_mailbox->post([listener = &listener, id = link.id(), certificate] {
             listener->identified(id, certificate);
         });
     }
@@ -161,11 +162,12 @@ public:
     {
         closing.erase(&link);
         if (closing.empty() && std::exchange(isCrowdGone, false))
-            QMetaObject::invokeMethod(QCoreApplication::instance(), &returnFreedMemory, Qt::QueuedConnection);
+            listener.m_mailbox->post(&returnFreedMemory);
     }
 
     NearbyListener& listener;
     TlsServer& tls;
+    Mailbox mailbox;
     QTcpServer server;
     std::map<quint64, Link*> links;
     /// Closed, and gone once their last words have left.
@@ -191,27 +193,22 @@ public:
     }
 
     /// Waits until the thread's side is there.
-    Door* door()
-    {
-        m_ready.acquire();
-        m_ready.release();
-        return m_door;
-    }
+    Door* door() { return m_door.get(); }
 
 protected:
     void run() override
     {
         Door door(m_listener, *m_tls);
-        m_door = &door;
-        m_ready.release();
+        m_isReady.set_value(&door);
         exec();
     }
 
 private:
     NearbyListener& m_listener;
     std::unique_ptr<TlsServer> m_tls;
-    QSemaphore m_ready;
-    Door* m_door = nullptr;
+    // Standard primitives rather than Qt's, so that a thread sanitizer sees the hand-over.
+    std::promise<Door*> m_isReady;
+    std::shared_future<Door*> m_door = m_isReady.get_future().share();
 };
 
 NearbyListener::Link::Link(Door& door, quint64 id, QTcpSocket* socket, std::unique_ptr<TlsServerSession> session)
@@ -244,7 +241,7 @@ std::function<void()> NearbyListener::Link::later(void (Link::*step)())
 {
     // A test's clock runs its timers on its own thread: the step must still run on this one.
     return [door = &m_door, id = m_id, step] {
-        QMetaObject::invokeMethod(door, [door, id, step] {
+        door->mailbox.post([door, id, step] {
             if (const auto link = door->links.find(id); link != door->links.end())
                 (link->second->*step)();
         });
@@ -320,7 +317,7 @@ bool NearbyListener::Link::takeMessages()
     }
     if (!messages.isEmpty()) {
         m_unacknowledged += int(messages.size());
-        QMetaObject::invokeMethod(&m_door.listener, [listener = &m_door.listener, id = m_id, messages] {
+        m_door.listener.m_mailbox->post([listener = &m_door.listener, id = m_id, messages] {
             listener->received(id, messages);
         });
     }
@@ -399,7 +396,7 @@ void NearbyListener::Link::close()
     m_messageLimit.cancel();
     disconnect(m_socket, nullptr, this, nullptr);
     if (m_stage != Stage::handshaking) {
-        QMetaObject::invokeMethod(&m_door.listener, [listener = &m_door.listener, id = m_id] { listener->lost(id); });
+        m_door.listener.m_mailbox->post([listener = &m_door.listener, id = m_id] { listener->lost(id); });
         // A socket that failed is told its error before it leaves the connected state.
         if (m_socket->state() == QAbstractSocket::ConnectedState
             && m_socket->error() == QAbstractSocket::UnknownSocketError) {
@@ -415,10 +412,12 @@ void NearbyListener::Link::close()
         deleteLater();
         return;
     }
-    m_handshakeLimit = m_door.listener.m_clock.after(closingLimit, [self = QPointer(this)] {
-        QMetaObject::invokeMethod(self, [self] {
-            self->m_socket->abort();
-            self->deleteLater();
+    m_handshakeLimit = m_door.listener.m_clock.after(closingLimit, [door = &m_door, link = this] {
+        door->mailbox.post([door, link] {
+            if (door->closing.contains(link)) {
+                link->m_socket->abort();
+                link->deleteLater();
+            }
         });
     });
 }
@@ -466,6 +465,7 @@ void NearbyConnection::setReadingPaused(bool isPaused)
 NearbyListener::NearbyListener(TlsIdentity identity, Clock& clock, NearbyLimits limits)
     : m_clock(clock)
     , m_limits(limits)
+    , m_mailbox(std::make_unique<Mailbox>())
 {
     auto tls = loadModule<TlsServer>("tls-server");
     if (!tls || !tls->configure(identity.toSecret(), int(m_limits.maxPeerCertificateBytes))) {
@@ -488,19 +488,24 @@ bool NearbyListener::listen(quint16 port)
 {
     if (!m_thread)
         return false;
-    bool isListening = false;
-    QMetaObject::invokeMethod(
-        m_thread->door(),
-        [&, door = m_thread->door()] {
-            // Qt's default of 50 is less than the strangers that may connect at once; beyond it the system drops
-            // their connections until they try again a second later, a paired companion among them.
-            door->server.setListenBacklogSize(listenBacklog);
-            isListening = door->server.listen(QHostAddress::Any, port);
-            m_port = door->server.serverPort();
-            m_errorString = door->server.errorString();
-        },
-        Qt::BlockingQueuedConnection);
-    return isListening;
+    struct Listening {
+        bool isListening;
+        quint16 port;
+        QString errorString;
+    };
+    std::promise<Listening> listening;
+    Door* door = m_thread->door();
+    door->mailbox.post([door, port, &listening] {
+        // Qt's default of 50 is less than the strangers that may connect at once; beyond it the system drops
+        // their connections until they try again a second later, a paired companion among them.
+        door->server.setListenBacklogSize(listenBacklog);
+        const bool isListening = door->server.listen(QHostAddress::Any, port);
+        listening.set_value({isListening, door->server.serverPort(), door->server.errorString()});
+    });
+    const Listening result = listening.get_future().get();
+    m_port = result.port;
+    m_errorString = result.errorString;
+    return result.isListening;
 }
 
 void NearbyListener::onLink(quint64 id, std::function<void(Link&)> work) const
@@ -508,7 +513,7 @@ void NearbyListener::onLink(quint64 id, std::function<void(Link&)> work) const
     if (!m_thread)
         return;
     Door* door = m_thread->door();
-    QMetaObject::invokeMethod(door, [door, id, work = std::move(work)] {
+    door->mailbox.post([door, id, work = std::move(work)] {
         if (const auto link = door->links.find(id); link != door->links.end())
             work(*link->second);
     });
@@ -550,7 +555,7 @@ void NearbyListener::closeAll()
     for (const auto& [id, connection] : std::map(m_connections))
         connection->close();
     if (m_thread) {
-        QMetaObject::invokeMethod(m_thread->door(), [door = m_thread->door()] {
+        m_thread->door()->mailbox.post([door = m_thread->door()] {
             for (const auto& [id, link] : std::map(door->links))
                 link->close();
         });

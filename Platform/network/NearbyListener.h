@@ -40,6 +40,7 @@ struct NearbyLimits {
     int crowdSize = 256;
 };
 
+class Mailbox;
 class NearbyListener;
 
 /// One peer that completed the handshake with a certificate. Nothing it sends is read until the listener is told
@@ -127,6 +128,8 @@ private:
 
     Clock& m_clock;
     const NearbyLimits m_limits;
+    /// What the listener's thread hands to this one.
+    std::unique_ptr<Mailbox> m_mailbox;
     std::unique_ptr<Thread> m_thread;
     quint16 m_port = 0;
     QString m_errorString;
