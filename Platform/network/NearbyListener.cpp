@@ -139,9 +139,8 @@ public:
     {
         makeRoom([](const Link& other) { return other.stage() != Link::Stage::handshaking && !other.isPaired(); },
                  listener.m_limits.maxStrangers, false, link.id());
-        listener.m_mailbox->post([listener = &listener, id = link.id(), certificate] {
-            listener->identified(id, certificate);
-        });
+        listener.m_mailbox->post(
+            [listener = &listener, id = link.id(), certificate] { listener->identified(id, certificate); });
     }
 
     void closed(Link& link)
@@ -150,7 +149,8 @@ public:
         closing.insert(&link);
         if (++comeAndGone < listener.m_limits.crowdSize)
             return;
-        const bool isStrangerLeft = std::ranges::any_of(links, [](const auto& entry) { return !entry.second->isPaired(); });
+        const bool isStrangerLeft =
+            std::ranges::any_of(links, [](const auto& entry) { return !entry.second->isPaired(); });
         if (!isStrangerLeft) {
             comeAndGone = 0;
             isCrowdGone = true;
@@ -317,9 +317,8 @@ bool NearbyListener::Link::takeMessages()
     }
     if (!messages.isEmpty()) {
         m_unacknowledged += int(messages.size());
-        m_door.listener.m_mailbox->post([listener = &m_door.listener, id = m_id, messages] {
-            listener->received(id, messages);
-        });
+        m_door.listener.m_mailbox->post(
+            [listener = &m_door.listener, id = m_id, messages] { listener->received(id, messages); });
     }
     return true;
 }
@@ -533,7 +532,8 @@ bool NearbyListener::markPaired(NearbyConnection* connection)
         return false;
     if (connection->m_isPaired)
         return true;
-    const auto paired = std::ranges::count_if(m_connections, [](const auto& entry) { return entry.second->m_isPaired; });
+    const auto paired =
+        std::ranges::count_if(m_connections, [](const auto& entry) { return entry.second->m_isPaired; });
     if (paired >= m_limits.maxPaired) {
         admitStranger(connection);
         return false;

@@ -286,9 +286,9 @@ TEST_F(Listening, ACrowdThatOnlyConnectsGivesWayToAPeerThatHandshakesAndNeverToO
     EXPECT_TRUE(test::eventually([&] { return companion.socket.isEncrypted() && arrived.size() == 3; }));
     EXPECT_TRUE(std::ranges::all_of(through, [](const auto& peer) { return peer->isConnected(); }));
     EXPECT_TRUE(test::eventually([&] {
-        return std::ranges::count_if(crowd, [](const auto& socket) {
-                   return socket->state() == QAbstractSocket::ConnectedState;
-               }) == limits.maxHandshaking;
+        return std::ranges::count_if(
+                   crowd, [](const auto& socket) { return socket->state() == QAbstractSocket::ConnectedState; })
+            == limits.maxHandshaking;
     }));
 }
 

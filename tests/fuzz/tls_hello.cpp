@@ -20,7 +20,10 @@ struct Counts {
     int runs = 0;
     int handshakes = 0;
     int arrivals = 0;
-    ~Counts() { std::fprintf(stderr, "%d runs, %d complete handshakes, %d peers admitted\n", runs, handshakes, arrivals); }
+    ~Counts()
+    {
+        std::fprintf(stderr, "%d runs, %d complete handshakes, %d peers admitted\n", runs, handshakes, arrivals);
+    }
 };
 
 Counts counts;

@@ -698,26 +698,26 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     Options options;
     auto& parser = options.parser;
-    parser.addOptions({{"host", "The computer's address.", "host"},
-                       {"port", "The computer's port.", "port"},
-                       {"name", "What this companion calls itself.", "name", "Companion"},
-                       {"code", "The pairing code to show.", "code"},
-                       {"stable", "Keep one trust token for good, and say so."},
-                       {"level", "A level from 0 to 1.", "level"},
-                       {"index", "A duration's index, 0 to 9.", "index"},
-                       {"seconds", "Seconds.", "seconds", "15"},
-                       {"count", "How many.", "count", "50"},
-                       {"commands", "Commands to send in turn.", "names"},
-                       {"every", "How often to say how many are done, or how long to wait between tries.", "count",
-                        "100"},
-                       {"garbage", "Send noise."},
-                       {"server", "The cloud relay's WebDAV folder.", "url"},
-                       {"user", "The cloud relay's user.", "user"},
-                       {"device", "The computer's device ID.", "id"},
-                       {"age", "How old the command says it is, in seconds.", "seconds", "0"},
-                       {"target", "The device ID that the command names.", "id"},
-                       {"wait", "How long to wait for a result, in seconds.", "seconds", "40"},
-                       {"help", "Show this help."}});
+    parser.addOptions(
+        {{"host", "The computer's address.", "host"},
+         {"port", "The computer's port.", "port"},
+         {"name", "What this companion calls itself.", "name", "Companion"},
+         {"code", "The pairing code to show.", "code"},
+         {"stable", "Keep one trust token for good, and say so."},
+         {"level", "A level from 0 to 1.", "level"},
+         {"index", "A duration's index, 0 to 9.", "index"},
+         {"seconds", "Seconds.", "seconds", "15"},
+         {"count", "How many.", "count", "50"},
+         {"commands", "Commands to send in turn.", "names"},
+         {"every", "How often to say how many are done, or how long to wait between tries.", "count", "100"},
+         {"garbage", "Send noise."},
+         {"server", "The cloud relay's WebDAV folder.", "url"},
+         {"user", "The cloud relay's user.", "user"},
+         {"device", "The computer's device ID.", "id"},
+         {"age", "How old the command says it is, in seconds.", "seconds", "0"},
+         {"target", "The device ID that the command names.", "id"},
+         {"wait", "How long to wait for a result, in seconds.", "seconds", "40"},
+         {"help", "Show this help."}});
     parser.process(application);
     const QStringList arguments = parser.positionalArguments();
     const QString verb = arguments.value(0);

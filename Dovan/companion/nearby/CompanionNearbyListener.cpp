@@ -47,8 +47,7 @@ CompanionNearbyListener::CompanionNearbyListener(const CompanionBridgeServices& 
         qCWarning(logNearby).noquote() << "Failed to start advertising:" << message;
         emit advertisingErrorChanged(message);
     });
-    connect(&services.keychain, &platform::SecretStore::changed, this,
-            &CompanionNearbyListener::askAgainAboutEveryone);
+    connect(&services.keychain, &platform::SecretStore::changed, this, &CompanionNearbyListener::askAgainAboutEveryone);
 }
 
 CompanionNearbyListener::~CompanionNearbyListener() = default;

@@ -213,15 +213,16 @@ QCoro::Task<> CompanionPeerServer::handleQueued(Connection connection, PeerReque
     if (m_listener.mayLogAbout(*connection))
         qCInfo(logNearby).noquote() << "Rejecting command from untrusted peer:" << name;
     for (const auto& requestID : std::as_const(request.replaced))
-        m_listener.send(connection,
-             CompanionCommandResultPayload{requestID, command.command, false, wireText::pairingApprovalRequired});
-    m_listener.send(connection,
-         CompanionCommandResultPayload{command.requestId, command.command, false, wireText::pairingApprovalRequired});
+        m_listener.send(
+            connection,
+            CompanionCommandResultPayload{requestID, command.command, false, wireText::pairingApprovalRequired});
+    m_listener.send(
+        connection,
+        CompanionCommandResultPayload{command.requestId, command.command, false, wireText::pairingApprovalRequired});
 }
 
-QCoro::Task<> CompanionPeerServer::handleCommandRequest(Connection connection,
-                                                                 CompanionCommandRequestPayload request,
-                                                                 QList<QUuid> replaced)
+QCoro::Task<> CompanionPeerServer::handleCommandRequest(Connection connection, CompanionCommandRequestPayload request,
+                                                        QList<QUuid> replaced)
 {
     if (request.command == CompanionCommand::deepUnlock) {
         co_await handleDeepUnlockRequest(connection, request);
@@ -239,7 +240,8 @@ QCoro::Task<> CompanionPeerServer::handleCommandRequest(Connection connection,
             == CommandExecutionOutcome::Rejection::sourceUnavailable;
     if (isSourceMissing) {
         for (const auto& requestID : std::as_const(replaced))
-            m_listener.send(connection, CompanionCommandResultPayload{requestID, result.command, result.success, result.message});
+            m_listener.send(connection,
+                            CompanionCommandResultPayload{requestID, result.command, result.success, result.message});
         m_listener.send(connection, result);
     } else {
         co_await answer(connection, result, std::move(replaced));
@@ -247,7 +249,7 @@ QCoro::Task<> CompanionPeerServer::handleCommandRequest(Connection connection,
 }
 
 QCoro::Task<> CompanionPeerServer::handleDeepUnlockRequest(Connection connection,
-                                                                    CompanionCommandRequestPayload request)
+                                                           CompanionCommandRequestPayload request)
 {
     const QPointer self(this);
     if (!m_acceptsCommands || !m_listener.isOpen(connection))
@@ -271,11 +273,12 @@ QCoro::Task<> CompanionPeerServer::handleDeepUnlockRequest(Connection connection
 }
 
 QCoro::Task<> CompanionPeerServer::answer(Connection connection, CompanionCommandResultPayload result,
-                                                   QList<QUuid> replaced)
+                                          QList<QUuid> replaced)
 {
     const QPointer self(this);
     for (const auto& requestID : std::as_const(replaced))
-        m_listener.send(connection, CompanionCommandResultPayload{requestID, result.command, result.success, result.message});
+        m_listener.send(connection,
+                        CompanionCommandResultPayload{requestID, result.command, result.success, result.message});
     m_listener.send(connection, result);
     if (hasWaiting(connection))
         co_return;
@@ -294,8 +297,7 @@ QCoro::Task<> CompanionPeerServer::sendSnapshotIfTrusted(Connection connection)
     }
 }
 
-QCoro::Task<> CompanionPeerServer::handlePairingRequest(Connection connection,
-                                                                 CompanionPairingRequestPayload request)
+QCoro::Task<> CompanionPeerServer::handlePairingRequest(Connection connection, CompanionPairingRequestPayload request)
 {
     const QPointer self(this);
     if (!m_acceptsCommands || !m_listener.isOpen(connection) || m_pendingPairingPeers.contains(connection)
@@ -313,7 +315,8 @@ QCoro::Task<> CompanionPeerServer::handlePairingRequest(Connection connection,
     if (!self || !m_listener.isOpen(connection))
         co_return;
     if (!approval.isStorageAvailable) {
-        m_listener.send(connection, CompanionPairingResponsePayload{request.requestID, false, QString(storageUnavailable), {}});
+        m_listener.send(connection,
+                        CompanionPairingResponsePayload{request.requestID, false, QString(storageUnavailable), {}});
         connection->close();
         co_return;
     }
@@ -349,8 +352,7 @@ QCoro::Task<> CompanionPeerServer::handlePairingRequest(Connection connection,
         connection->close();
 }
 
-QCoro::Task<bool> CompanionPeerServer::askUser(Connection connection,
-                                                        const CompanionPairingRequestPayload& request)
+QCoro::Task<bool> CompanionPeerServer::askUser(Connection connection, const CompanionPairingRequestPayload& request)
 {
     const QPointer self(this);
     if (m_isAlertShown) {

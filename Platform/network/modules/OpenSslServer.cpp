@@ -144,7 +144,8 @@ public:
         SSL_CTX_set_verify(context, SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, nullptr);
         // Certificates are self-signed and nobody vouches for them, so building and checking a chain would only
         // spend time on what a stranger sent. That the peer holds its key is checked by TLS itself regardless.
-        SSL_CTX_set_cert_verify_callback(context, [](X509_STORE_CTX*, void*) { return 1; }, nullptr);
+        SSL_CTX_set_cert_verify_callback(
+            context, [](X509_STORE_CTX*, void*) { return 1; }, nullptr);
         SSL_CTX_set_max_cert_list(context, maxPeerCertificateBytes);
         // Every link begins afresh: a resumed session would bring no certificate to identify the peer by.
         SSL_CTX_set_session_cache_mode(context, SSL_SESS_CACHE_OFF);
