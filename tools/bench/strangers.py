@@ -4,6 +4,7 @@ a churn of connections, memory after a crowd, a companion's burst of commands as
 connected companions, and the relay's first command after the server's outage. Each is set beside the same at rest."""
 
 import contextlib
+import os
 import pathlib
 import socket
 import ssl
@@ -37,14 +38,21 @@ RELAY_ACCOUNT = ("http://127.0.0.1:8080/dav", "ada", "relay pässword")
 
 
 def make_chain(folder, count):
-    """A key, and a file with its self-signed certificate followed by count - 1 more, as a stranger's chain."""
-    key, certificate = pathlib.Path(folder, "stranger.key"), pathlib.Path(folder, "stranger.pem")
-    subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
-                    "-subj", "/CN=Stranger", "-days", "2", "-keyout", key, "-out", certificate], check=True,
-                   capture_output=True)
+    """A key with its self-signed certificate, followed by count - 1 other self-signed certificates, as a stranger's
+    chain; and how many bytes the certificates take on the wire."""
+    def self_signed(name):
+        key, certificate = pathlib.Path(folder, f"{name}.key"), pathlib.Path(folder, f"{name}.pem")
+        subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
+                        "-subj", f"/CN={name}", "-days", "2", "-keyout", key, "-out", certificate], check=True,
+                       capture_output=True)
+        return key, certificate.read_text()
+
+    key, leaf = self_signed("stranger")
     chain = pathlib.Path(folder, "chain.pem")
-    chain.write_text(certificate.read_text() * count)
-    return str(chain), str(key), chain.stat().st_size
+    chain.write_text(leaf + "".join(self_signed(f"link{index}")[1] for index in range(count - 1)))
+    wire = sum(len(ssl.PEM_cert_to_DER_cert(f"-----BEGIN CERTIFICATE-----{block}"))
+               for block in chain.read_text().split("-----BEGIN CERTIFICATE-----")[1:])
+    return str(chain), str(key), wire
 
 
 class Strangers:
@@ -140,7 +148,7 @@ def long_chains(state, port, folder):
     chain, key, size = make_chain(folder, CHAIN)
     with Strangers(port, chain, key, STRANGERS) as strangers:
         times, rounds = latencies(state)
-    print(f"{strangers.handshakes} handshakes with {CHAIN}-certificate chains ({size / 1024:.0f} KB)", flush=True)
+    print(f"{strangers.handshakes} handshakes with {CHAIN}-certificate chains ({size / 1000:.0f} kB)", flush=True)
     report_latencies(f"while {STRANGERS} strangers send {CHAIN}-certificate chains", times, rounds, rest)
 
 
@@ -189,7 +197,7 @@ def wake_ups(dovan, state):
                each <= HEARTBEAT_WAKE_UPS)
 
 
-def relay_after_outage(folder):
+def relay_after_outage():
     server, user, password = RELAY_ACCOUNT
     subprocess.run([program("dovan"), "cloud", "sign-in", server, user], input=password.encode(), check=True,
                    capture_output=True)
@@ -219,7 +227,11 @@ def relay_after_outage(folder):
            f"{'ran' if is_run else 'did not run'} in {waited:.1f} s (rest: {at_rest:.1f} s)", "runs", is_run)
 
 
+ROWS = ("burst", "chains", "reconnects", "memory", "wake-ups", "relay")
+
 if __name__ == "__main__":
+    # DOVAN_BENCH_ROWS=chains,relay runs only those rows.
+    rows = os.environ.get("DOVAN_BENCH_ROWS", ",".join(ROWS)).split(",")
     start_services("avahi", "keychain", "sound", "logind", "webdav")
     store_preferences(companionSetupEnabled=True, showNotification=False)
     with tempfile.TemporaryDirectory() as folder:
@@ -228,9 +240,11 @@ if __name__ == "__main__":
             wait_until(lambda: "deviceID=" in output(program("dovan-companion"), "discover"), pause=0.1)
             allow_pairing(state)
             port = int(output(program("dovan-companion"), "discover").split("\t")[2])
-            burst(state)
-            long_chains(state, port, folder)
-            reconnects(state, port)
-            crowd_memory(dovan, port)
-            wake_ups(dovan, state)
-        relay_after_outage(folder)
+            steps = {"burst": lambda: burst(state), "chains": lambda: long_chains(state, port, folder),
+                     "reconnects": lambda: reconnects(state, port), "memory": lambda: crowd_memory(dovan, port),
+                     "wake-ups": lambda: wake_ups(dovan, state)}
+            for row in rows:
+                if row in steps:
+                    steps[row]()
+        if "relay" in rows:
+            relay_after_outage()
