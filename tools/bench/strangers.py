@@ -70,10 +70,9 @@ class Strangers:
 
     def handshake_again_and_again(self):
         while not self.stopping.is_set():
+            # Over TLS 1.3 the client is through once it has sent its certificates, and goes at once for the next.
             with contextlib.suppress(OSError), socket.create_connection(("127.0.0.1", self.port), timeout=5) as raw:
-                with self.context.wrap_socket(raw) as tls:
-                    # Over TLS 1.3 the client is through once it has sent its certificates; Dovan's answer follows.
-                    tls.recv(1)
+                self.context.wrap_socket(raw).close()
             self.handshakes += 1
 
     def __enter__(self):
