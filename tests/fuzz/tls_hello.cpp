@@ -115,7 +115,8 @@ void sendRaw(const QByteArray& bytes)
     QByteArray plain;
     // Fed in the pieces that a socket might hand over.
     for (qsizetype at = 0; at < bytes.size(); at += 512) {
-        const auto progress = session->receive(QByteArrayView(bytes).sliced(at, std::min<qsizetype>(512, bytes.size() - at)), plain);
+        const auto progress =
+            session->receive(QByteArrayView(bytes).sliced(at, std::min<qsizetype>(512, bytes.size() - at)), plain);
         session->takeOutput();
         if (progress == Progress::failed || progress == Progress::closed || !takeMessages(plain))
             return;
