@@ -9,7 +9,6 @@
 #endif
 
 namespace platform {
-namespace {
 
 /// A window passes through buffers of a few hundred kilobytes: its backing store, its pictures, its text layouts. Once
 /// a larger one has been freed, glibc's allocator raises its mmap threshold past them, so that they come from its
@@ -24,8 +23,6 @@ void returnFreedMemory()
     malloc_trim(0);
 #endif
 }
-
-} // namespace
 
 void returnFreedMemoryOnceDeleted(const QObject& object)
 {

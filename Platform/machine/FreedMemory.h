@@ -10,4 +10,7 @@ namespace platform {
 /// stays asleep.
 void returnFreedMemoryOnceDeleted(const QObject& object);
 
+/// Hands the heap's free pages back now, once a crowd of short-lived objects has gone. On the main thread.
+void returnFreedMemory();
+
 } // namespace platform

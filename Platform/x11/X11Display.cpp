@@ -38,7 +38,9 @@ Display* x11Display()
 
 void settleQtX11Requests()
 {
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    // A program without windows runs no QGuiApplication, and has no connection to settle.
+    const auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    const auto* x11 = application ? application->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (x11 && x11->display())
         XSync(x11->display(), False);
 }

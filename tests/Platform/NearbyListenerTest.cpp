@@ -48,13 +48,17 @@ QByteArray clientHello(quint16 version, std::initializer_list<quint16> ciphers)
 }
 
 struct Peer {
-    explicit Peer(quint16 port, const TlsIdentity* own)
+    /// With a chain, the certificate goes with that many copies of itself, as a stranger's long chain would.
+    explicit Peer(quint16 port, const TlsIdentity* own, int chain = 0)
     {
         QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
         if (own) {
-            configuration.setLocalCertificate(own->certificate);
+            configuration.setLocalCertificateChain(QList<QSslCertificate>(chain + 1, own->certificate));
             configuration.setPrivateKey(own->privateKey);
         }
+        // Qt's own client stalls sending a long chain over TLS 1.3, so a chain goes in the clear as 1.2 has it.
+        if (chain > 0)
+            configuration.setProtocol(QSsl::TlsV1_2);
         configuration.setPeerVerifyMode(QSslSocket::QueryPeer);
         socket.setSslConfiguration(configuration);
         QObject::connect(&socket, &QSslSocket::sslErrors, &socket, [this] { socket.ignoreSslErrors(); });
@@ -67,10 +71,28 @@ struct Peer {
 };
 
 struct Listening : testing::Test {
-    Listening() { EXPECT_TRUE(listener.listen()); }
+    Listening()
+    {
+        EXPECT_TRUE(listener.listen());
+        QObject::connect(&listener, &NearbyListener::peerConnected, [this](NearbyConnection* connection) {
+            if (admitsAtOnce)
+                listener.admitStranger(connection);
+        });
+    }
+
+    /// A socket that connects and sends nothing, once the listener has taken it.
+    std::unique_ptr<QTcpSocket> idle()
+    {
+        auto socket = std::make_unique<QTcpSocket>();
+        const int before = listener.acceptedCount();
+        socket->connectToHost("127.0.0.1", listener.port());
+        EXPECT_TRUE(test::eventually([&] { return listener.acceptedCount() > before; }));
+        return socket;
+    }
 
     test::ManualClock clock;
-    NearbyLimits limits{.maxStrangers = 3, .maxPaired = 1};
+    NearbyLimits limits{.maxHandshaking = 3, .maxStrangers = 3, .maxPaired = 1};
+    bool admitsAtOnce = true;
     NearbyListener listener{identity("Computer"), clock, limits};
 };
 
@@ -228,6 +250,68 @@ TEST_F(Listening, AStrangerMustBringWholeMessagesInTimeButAPairedPeerMayPause)
     EXPECT_TRUE(talking->isConnected());
     EXPECT_TRUE(paired->isConnected());
     EXPECT_EQ(listener.connections().size(), 2);
+}
+
+TEST_F(Listening, AChainOfCertificatesBeyondTheLimitIsRefusedUnread)
+{
+    int arrivals = 0;
+    QObject::connect(&listener, &NearbyListener::peerConnected, [&] { ++arrivals; });
+    for (const int chain : {200, 40}) {
+        Peer stranger(listener.port(), &identity("Stranger"), chain);
+        EXPECT_TRUE(test::eventually([&] { return stranger.socket.state() == QAbstractSocket::UnconnectedState; }))
+            << chain;
+        EXPECT_FALSE(stranger.socket.isEncrypted()) << chain;
+    }
+    Peer companion(listener.port(), &identity("Phone"), 1);
+    EXPECT_TRUE(test::eventually([&] { return arrivals == 1 && companion.socket.isEncrypted(); }));
+}
+
+TEST_F(Listening, ACrowdThatOnlyConnectsGivesWayToAPeerThatHandshakesAndNeverToOneThatIsThrough)
+{
+    QList<NearbyConnection*> arrived;
+    QObject::connect(&listener, &NearbyListener::peerConnected,
+                     [&](NearbyConnection* connection) { arrived << connection; });
+    // Room is left for the companion among the strangers that are through.
+    std::vector<std::unique_ptr<Peer>> through;
+    for (int count = 0; count < limits.maxStrangers - 1; ++count) {
+        through.push_back(std::make_unique<Peer>(listener.port(), &identity("Stranger")));
+        ASSERT_TRUE(test::eventually([&] { return arrived.size() == count + 1; }));
+    }
+    std::vector<std::unique_ptr<QTcpSocket>> crowd;
+    for (int count = 0; count < limits.maxHandshaking; ++count)
+        crowd.push_back(idle());
+    Peer companion(listener.port(), &identity("Phone"));
+    for (int count = 0; count < 2 * limits.maxHandshaking; ++count)
+        crowd.push_back(idle());
+    EXPECT_TRUE(test::eventually([&] { return companion.socket.isEncrypted() && arrived.size() == 3; }));
+    EXPECT_TRUE(std::ranges::all_of(through, [](const auto& peer) { return peer->isConnected(); }));
+    EXPECT_TRUE(test::eventually([&] {
+        return std::ranges::count_if(
+                   crowd, [](const auto& socket) { return socket->state() == QAbstractSocket::ConnectedState; })
+            == limits.maxHandshaking;
+    }));
+}
+
+TEST_F(Listening, NothingIsReadBeforeThePeerIsKnownSoAPairedOneIsNeverHeldToAStrangersRate)
+{
+    admitsAtOnce = false;
+    NearbyConnection* arrived = nullptr;
+    int received = 0;
+    QObject::connect(&listener, &NearbyListener::peerConnected, [&](NearbyConnection* connection) {
+        arrived = connection;
+        QObject::connect(connection, &NearbyConnection::messageReceived, [&] { ++received; });
+    });
+    Peer paired(listener.port(), &identity("Phone"));
+    ASSERT_TRUE(test::eventually([&] { return arrived && paired.socket.isEncrypted(); }));
+    const int burst = 2 * limits.maxStrangerMessagesPerSecond;
+    for (int count = 0; count < burst; ++count)
+        paired.socket.write(frame("{}", 2));
+    test::settle();
+    EXPECT_EQ(received, 0);
+
+    EXPECT_TRUE(listener.markPaired(arrived));
+    EXPECT_TRUE(test::eventually([&] { return received == burst; }));
+    EXPECT_TRUE(paired.isConnected());
 }
 
 } // namespace

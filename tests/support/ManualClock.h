@@ -3,22 +3,23 @@
 
 #include "Platform/time/Clock.h"
 
+#include <mutex>
 #include <vector>
 
 namespace test {
 
 class ManualClock : public platform::Clock {
 public:
-    QDateTime now() const override { return m_start.addMSecs(sinceBoot().count()); }
-    platform::Duration uptime() const override { return m_uptime; }
-    platform::Duration sinceBoot() const override { return m_uptime + m_suspended; }
+    QDateTime now() const override;
+    platform::Duration uptime() const override;
+    platform::Duration sinceBoot() const override;
 
     /// Runs the timers that fall due, in order, and the events that they queue.
     void advance(platform::Duration duration);
     /// Time passes but timers stand still, as in a suspended machine.
-    void suspendFor(platform::Duration duration) { m_suspended += duration; }
+    void suspendFor(platform::Duration duration);
     /// Sets the calendar time alone.
-    void setNow(const QDateTime& now) { m_start = now.addMSecs(-sinceBoot().count()); }
+    void setNow(const QDateTime& now);
     int pendingTimerCount() const;
 
 protected:
@@ -30,6 +31,8 @@ private:
 
     std::shared_ptr<Entry> nextDue(platform::Duration limit);
 
+    /// Timers may be set from other threads, such as the nearby link's; they still run on the thread that advances.
+    mutable std::mutex m_mutex;
     QDateTime m_start{{2026, 1, 1}, {12, 0}, Qt::UTC};
     platform::Duration m_uptime = std::chrono::hours(1);
     platform::Duration m_suspended{};

@@ -35,6 +35,12 @@ constexpr auto usage = R"(Usage: dovan-companion COMMAND [OPTIONS]
   bench STATE [--count N]           time a paired command beside a bare TLS echo and a keychain read
   flood STATE NAME [--count N] [--level L] [--index I] [--seconds S]
                                     send N commands as fast as the link takes them, and time their answers
+  times STATE [--count N] [--every MS]
+                                    send N requestStatus one after another, MS apart, and print the median, 99th
+                                    percentile and longest round trip in ms, and how many had no answer within 3 s
+  reconnect STATE [--count N]       connect N times afresh, each time asking for the status, and print how many
+                                    were served
+  burst STATE [--count N]           connect and send N requestStatus at once, and print how many were answered
   soak STATE --commands A,B,... [--count N] [--every K]
                                     send N commands in turn on one link, each after the last one's answer,
                                     printing how many are done every K (100); statusRequest is a bare
@@ -536,6 +542,110 @@ int bench(const Options& options, ClientState& state)
     return 0;
 }
 
+CompanionCommandRequestPayload statusCommand()
+{
+    return {CompanionCommand::requestStatus, QUuid::createUuid(), {}, {}, {}, {}};
+}
+
+/// Waits for the answer to that request, skipping whatever else comes.
+bool awaitResult(Link& link, const QUuid& requestID, std::chrono::milliseconds patience)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < patience.count()) {
+        const auto envelope =
+            link.receive(CompanionMessageType::commandResult, patience - std::chrono::milliseconds(elapsed.elapsed()));
+        if (!envelope)
+            return false;
+        const auto result = envelope->decodePayload<CompanionCommandResultPayload>();
+        if (result && result->requestId == requestID)
+            return true;
+    }
+    return false;
+}
+
+int times(const Options& options, ClientState& state)
+{
+    auto link = connectTo(options, state);
+    if (!link || !requestSnapshot(*link))
+        return 1;
+    const int count = std::max(1, options.parser.value("count").toInt());
+    const auto pause = std::chrono::milliseconds(options.parser.value("every").toInt());
+    std::vector<double> rounds;
+    int unanswered = 0;
+    for (int round = 0; round < count; ++round) {
+        const auto request = statusCommand();
+        QElapsedTimer elapsed;
+        elapsed.start();
+        if (!link->send(request))
+            return 1;
+        if (awaitResult(*link, request.requestId, 3s))
+            rounds.push_back(double(elapsed.nsecsElapsed()) / 1e6);
+        else
+            ++unanswered;
+        if (link->socket().state() != QAbstractSocket::ConnectedState)
+            return 1;
+        QThread::msleep(pause.count());
+    }
+    std::ranges::sort(rounds);
+    const auto at = [&](double share) {
+        return rounds.empty() ? 0.0 : rounds[std::min(rounds.size() - 1, std::size_t(double(rounds.size()) * share))];
+    };
+    print(QString("median %1 p99 %2 max %3 unanswered %4")
+              .arg(at(0.5))
+              .arg(at(0.99))
+              .arg(rounds.empty() ? 0.0 : rounds.back())
+              .arg(unanswered)
+              .toUtf8());
+    return 0;
+}
+
+int reconnect(const Options& options, ClientState& state)
+{
+    const auto service = target(options);
+    if (!service)
+        return 1;
+    const int count = std::max(1, options.parser.value("count").toInt());
+    int served = 0;
+    for (int round = 0; round < count; ++round) {
+        QString error;
+        auto link = Link::open(service->host, service->port, state.identity(), state.pinnedKeyDigest(), error);
+        const auto request = statusCommand();
+        served += link && link->send(request) && awaitResult(*link, request.requestId, 3s);
+    }
+    print(QString("served %1 of %2").arg(served).arg(count).toUtf8());
+    return 0;
+}
+
+int burst(const Options& options, ClientState& state)
+{
+    auto link = connectTo(options, state);
+    if (!link)
+        return 1;
+    const int count = std::max(1, options.parser.value("count").toInt());
+    QSet<QUuid> unanswered;
+    for (int index = 0; index < count; ++index) {
+        const auto request = statusCommand();
+        unanswered.insert(request.requestId);
+        link->send(request);
+    }
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!unanswered.isEmpty() && elapsed.elapsed() < 10'000) {
+        const auto envelope = link->receive(CompanionMessageType::commandResult, 10s);
+        if (!envelope)
+            break;
+        if (const auto result = envelope->decodePayload<CompanionCommandResultPayload>())
+            unanswered.remove(result->requestId);
+    }
+    print(QString("answered %1 of %2 connected %3")
+              .arg(count - unanswered.size())
+              .arg(count)
+              .arg(link->socket().state() == QAbstractSocket::ConnectedState ? "yes" : "no")
+              .toUtf8());
+    return unanswered.isEmpty() ? 0 : 1;
+}
+
 /// One of soak's steps: a command, or with none a bare status request, which a snapshot alone answers.
 bool askAndWait(Link& link, std::optional<CompanionCommand> command)
 {
@@ -588,25 +698,26 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     Options options;
     auto& parser = options.parser;
-    parser.addOptions({{"host", "The computer's address.", "host"},
-                       {"port", "The computer's port.", "port"},
-                       {"name", "What this companion calls itself.", "name", "Companion"},
-                       {"code", "The pairing code to show.", "code"},
-                       {"stable", "Keep one trust token for good, and say so."},
-                       {"level", "A level from 0 to 1.", "level"},
-                       {"index", "A duration's index, 0 to 9.", "index"},
-                       {"seconds", "Seconds.", "seconds", "15"},
-                       {"count", "How many.", "count", "50"},
-                       {"commands", "Commands to send in turn.", "names"},
-                       {"every", "How often to say how many are done.", "count", "100"},
-                       {"garbage", "Send noise."},
-                       {"server", "The cloud relay's WebDAV folder.", "url"},
-                       {"user", "The cloud relay's user.", "user"},
-                       {"device", "The computer's device ID.", "id"},
-                       {"age", "How old the command says it is, in seconds.", "seconds", "0"},
-                       {"target", "The device ID that the command names.", "id"},
-                       {"wait", "How long to wait for a result, in seconds.", "seconds", "40"},
-                       {"help", "Show this help."}});
+    parser.addOptions(
+        {{"host", "The computer's address.", "host"},
+         {"port", "The computer's port.", "port"},
+         {"name", "What this companion calls itself.", "name", "Companion"},
+         {"code", "The pairing code to show.", "code"},
+         {"stable", "Keep one trust token for good, and say so."},
+         {"level", "A level from 0 to 1.", "level"},
+         {"index", "A duration's index, 0 to 9.", "index"},
+         {"seconds", "Seconds.", "seconds", "15"},
+         {"count", "How many.", "count", "50"},
+         {"commands", "Commands to send in turn.", "names"},
+         {"every", "How often to say how many are done, or how long to wait between tries.", "count", "100"},
+         {"garbage", "Send noise."},
+         {"server", "The cloud relay's WebDAV folder.", "url"},
+         {"user", "The cloud relay's user.", "user"},
+         {"device", "The computer's device ID.", "id"},
+         {"age", "How old the command says it is, in seconds.", "seconds", "0"},
+         {"target", "The device ID that the command names.", "id"},
+         {"wait", "How long to wait for a result, in seconds.", "seconds", "40"},
+         {"help", "Show this help."}});
     parser.process(application);
     const QStringList arguments = parser.positionalArguments();
     const QString verb = arguments.value(0);
@@ -628,7 +739,8 @@ int main(int argc, char* argv[])
     if (verb == "relay")
         return relay(options);
 
-    const QStringList needsState{"pair", "status", "command", "watch", "bench", "flood", "soak"};
+    const QStringList needsState{"pair",  "status", "command",   "watch", "bench",
+                                 "flood", "soak",   "reconnect", "burst", "times"};
     if (!needsState.contains(verb) || options.state().isEmpty()
         || ((verb == "command" || verb == "flood") && arguments.size() < 3)) {
         std::fputs(usage, stderr);
@@ -651,5 +763,11 @@ int main(int argc, char* argv[])
         return flood(options, *state);
     if (verb == "soak")
         return soak(options, *state);
+    if (verb == "times")
+        return times(options, *state);
+    if (verb == "reconnect")
+        return reconnect(options, *state);
+    if (verb == "burst")
+        return burst(options, *state);
     return bench(options, *state);
 }

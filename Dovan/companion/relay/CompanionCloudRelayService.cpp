@@ -249,7 +249,7 @@ QCoro::Task<> CompanionCloudRelayService::pollMailbox(quint64 generation, Durati
     Duration next = mailboxPollInterval;
     if (failure) {
         handleRelayError(*failure, generation);
-        next = nextRelayBackOff(backOff, *failure);
+        next = nextRelayBackOff(backOff, *failure, longestMailboxBackOff);
     }
     m_mailboxPoll = m_services.clock.after(next, [this, generation, next] { pollMailbox(generation, next); });
 }

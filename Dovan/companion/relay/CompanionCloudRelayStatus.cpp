@@ -12,8 +12,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("CompanionCloudRelayService", text);
 }
 
-constexpr platform::Duration longestBackOff = 120s;
-
 } // namespace
 
 QString RelayStatus::message() const
@@ -57,9 +55,10 @@ QString relayErrorReason(const platform::CloudError& error)
     return error.description;
 }
 
-platform::Duration nextRelayBackOff(platform::Duration backOff, const platform::CloudError& error)
+platform::Duration nextRelayBackOff(platform::Duration backOff, const platform::CloudError& error,
+                                    platform::Duration longest)
 {
-    const platform::Duration doubled = std::min(backOff * 2, longestBackOff);
+    const platform::Duration doubled = std::min(backOff * 2, longest);
     return error.retryAfter > doubled ? error.retryAfter : doubled;
 }
 

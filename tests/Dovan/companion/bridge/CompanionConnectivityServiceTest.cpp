@@ -204,6 +204,8 @@ TEST_F(NearbyLink, AsksOneQuestionAtATimeAndNoneTwiceForOnePeer)
 
     prompt.answer->finish(true);
     EXPECT_TRUE(eventually([&] { return prompt.questions.size() == 2; }));
+    EXPECT_TRUE(eventually([&] { return first.received.count() == 2; }));
+    settle();
     EXPECT_EQ(first.received.count(), 2) << "one answer and a snapshot, and nothing for the second request";
     prompt.answer->finish(false);
     EXPECT_TRUE(eventually([&] { return second.response().has_value(); }));

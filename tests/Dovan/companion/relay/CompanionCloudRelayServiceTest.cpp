@@ -105,16 +105,23 @@ TEST(CloudRelay, BacksOffAfterFailuresAndRecoversWithTheNextSuccess)
     const qint64 start = test.timesOf("fetch " + test.mailboxName()).value(0);
     test.failing = [](const QString&) { return true; };
     test.failure = {Code::serviceUnavailable, "busy"};
-    test.clock.advance(8s + 16s + 32s + 64s + 120s);
+    test.clock.advance(8s + 15s * 4);
     settle();
     EXPECT_EQ(test.relay.statusMessage(), "Cloud relay unavailable: the WebDAV server is temporarily unavailable");
     QList<qint64> polls;
     for (const auto time : test.timesOf("fetch " + test.mailboxName()))
         polls << time - start;
-    // Preparing the mailbox and the first pass, then the passes that fail.
-    EXPECT_EQ(polls, (QList<qint64>{0, 0, 8, 24, 56, 120, 240}));
+    // Preparing the mailbox and the first pass, then the passes that fail, never further apart than a command's
+    // half life.
+    EXPECT_EQ(polls, (QList<qint64>{0, 0, 8, 23, 38, 53, 68}));
 
+    // The server is back just after a failed pass, and a command comes 10 s later: it is still taken in its time.
     test.failing = [](const QString&) { return false; };
+    test.clock.advance(10s);
+    const auto command = test.send(CompanionCommand::enableDovan);
+    test.clock.advance(15s);
+    settle();
+    EXPECT_EQ(test.resultFor(command)->message, "Dovan enabled");
     test.clock.advance(2min);
     settle();
     EXPECT_TRUE(test.relay.isReady());

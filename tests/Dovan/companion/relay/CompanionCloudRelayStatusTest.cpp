@@ -9,12 +9,13 @@ using Code = CloudError::Code;
 
 namespace {
 
-std::vector<platform::Duration> waits(platform::Duration interval, const std::vector<CloudError>& failures)
+std::vector<platform::Duration> waits(platform::Duration interval, const std::vector<CloudError>& failures,
+                                      platform::Duration longest = 120s)
 {
     std::vector<platform::Duration> result;
     platform::Duration backOff = interval;
     for (const auto& failure : failures)
-        result.push_back(backOff = nextRelayBackOff(backOff, failure));
+        result.push_back(backOff = nextRelayBackOff(backOff, failure, longest));
     return result;
 }
 
@@ -27,6 +28,8 @@ TEST(RelayBackOff, DoublesUpToTwoMinutesUnlessTheServerAsksForLonger)
     EXPECT_EQ(waits(8s, {plain, plain, plain, plain}), (Waits{16s, 32s, 64s, 120s}));
     EXPECT_EQ(waits(50s, {pause, plain}), (Waits{300s, 120s}));
     EXPECT_EQ(waits(8s, {CloudError{Code::requestRateLimited, "slow", 3s}}), Waits{16s});
+    // The mailbox is looked at often enough that no command expires unseen.
+    EXPECT_EQ(waits(8s, {plain, plain, plain}, longestMailboxBackOff), (Waits{15s, 15s, 15s}));
 }
 
 TEST(RelayStatusText, NamesTheReason)
