@@ -205,7 +205,9 @@ DovanMacAboutFan::DovanMacAboutFan(const QuilloxDesignTokens& tokens)
     // A screen reader finds each card where it rests, by its name alone; the pointer reaches the fan itself.
     const QRectF frame = QRectF(QPointF(), metrics.frameSize).marginsRemoved(QMarginsF(metrics.contentInsets));
     int slot = -1;
+    QStringList names;
     for (const auto object : {DovanFanObject::playingCard, DovanFanObject::leaf, DovanFanObject::coffee}) {
+        names.append(accessibilityLabel(object));
         auto* card = new QWidget(this);
         card->setAttribute(Qt::WA_TransparentForMouseEvents);
         const QPointF centre(frame.center().x() + slot++ * metrics.horizontalSpread, frame.center().y());
@@ -214,6 +216,7 @@ DovanMacAboutFan::DovanMacAboutFan(const QuilloxDesignTokens& tokens)
                 .toRect());
         setAccessibility(card, {.label = accessibilityLabel(object), .role = QAccessible::Graphic});
     }
+    setCardNames(names);
 }
 
 QSize DovanMacAboutFan::frameSize()

@@ -174,7 +174,12 @@ QWidget* CreditsView::makePage(const Destination& destination)
                                      auto* text = new Text(license.text, TextStyle::body, Color::secondary,
                                                            {.isSelectable = true});
                                      text->setObjectName("DovanCreditsLicenseText");
-                                     return scrolled(Column{0, {text}}.padding(tokens.spacing.large));
+                                     // A page with nothing but text is read by scrolling, so the keyboard stops
+                                     // at it.
+                                     QWidget* page = scrolled(Column{0, {text}}.padding(tokens.spacing.large));
+                                     page->setFocusPolicy(Qt::TabFocus);
+                                     setAccessibility(page, {.label = license.title, .role = QAccessible::Pane});
+                                     return page;
                                  },
                                  [this](const Acknowledgments&) { return makeAcknowledgments(); },
                                  [this](const FontLicenses&) { return makeFontLicenses(); }},

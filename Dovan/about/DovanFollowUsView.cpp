@@ -44,10 +44,13 @@ QWidget* makeSectionHeader(const QString& title)
     return new Text(title, TextStyle::caption, Color::secondary, {.isHeading = true});
 }
 
-QWidget* makeProfileRow(const DeveloperSocialNetwork& network)
+/// Both sections show an X row, so a listener hears whose profile each row opens.
+QWidget* makeProfileRow(const DeveloperSocialNetwork& network, const QString& owner)
 {
     auto* label = new DeveloperSocialLinkLabel(network, tokens, true);
-    return makeLinkRow(label, {}, opening(network.profileURL));
+    QWidget* row = makeLinkRow(label, {}, opening(network.profileURL));
+    setAccessibility(row, {.label = DovanFollowUsView::tr("%1 on %2").arg(owner, network.title)});
+    return row;
 }
 
 } // namespace
@@ -57,18 +60,20 @@ DovanFollowUsView::DovanFollowUsView()
     setObjectName("DovanFollowUsView");
     setWindowTitle(tr("Follow Us"));
 
-    auto* product = new GroupedSection(makeSectionHeader(tr("Dovan")), {}, nullptr);
+    const QString productName = tr("Dovan");
+    const QString makerName = tr("Orrin");
+    auto* product = new GroupedSection(makeSectionHeader(productName), {}, nullptr);
     auto* website = makeLinkRow(makeWebsiteLabel(), {}, opening(AboutLinks::websiteURL()));
     website->setObjectName("DovanFollowUsWebsite");
     product->addUnpaddedRow(website);
     // Dovan's own account looks like the maker's on the same network, and leads elsewhere.
     DeveloperSocialNetwork account = DeveloperSocialCatalog::network(DeveloperSocialNetworkID::x);
     account.profileURL = AboutLinks::xAccountURL();
-    product->addUnpaddedRow(makeProfileRow(account));
+    product->addUnpaddedRow(makeProfileRow(account, productName));
 
-    auto* maker = new GroupedSection(makeSectionHeader(tr("Orrin")), {}, nullptr);
+    auto* maker = new GroupedSection(makeSectionHeader(makerName), {}, nullptr);
     for (const DeveloperSocialNetwork& network : DeveloperSocialCatalog::networks())
-        maker->addUnpaddedRow(makeProfileRow(network));
+        maker->addUnpaddedRow(makeProfileRow(network, makerName));
 
     auto* scroll = new ScrollView(
         Column{tokens.spacing.extraLarge, {product, maker, Stretch{}}}.padding(tokens.spacing.extraLarge));

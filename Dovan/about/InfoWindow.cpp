@@ -7,6 +7,7 @@
 #include "Quillox/foundation/presentation/AppWindowPresenter.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 
 using namespace quillox;
 
@@ -29,14 +30,32 @@ SingleWindow& kept(SingleWindow*& window)
     return *window;
 }
 
+/// Escape closes it, unless a control in it has a use for the key.
+class InfoWindowFrame : public QWidget {
+public:
+    // Resizable, but never maximized or full screen: the windows are made for reading at about their own size.
+    InfoWindowFrame()
+        : QWidget(nullptr,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                      | Qt::WindowMinimizeButtonHint)
+    {
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Cancel))
+            close();
+        else
+            QWidget::keyPressEvent(event);
+    }
+};
+
 } // namespace
 
 QWidget* makeInfoWindow(const InfoWindowLook& look, QWidget* content)
 {
-    // Resizable, but never maximized or full screen: the windows are made for reading at about their own size.
-    auto* window = new QWidget(nullptr,
-                               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                                   | Qt::WindowMinimizeButtonHint);
+    auto* window = new InfoWindowFrame;
     window->setObjectName(look.identifier);
     window->setWindowTitle(look.title);
     const auto both = Qt::Horizontal | Qt::Vertical;

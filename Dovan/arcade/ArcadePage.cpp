@@ -4,12 +4,6 @@ using namespace quillox;
 
 namespace dovan {
 
-ArcadePage::ArcadePage()
-{
-    // Otherwise the Back button would get the focus, and a Space meant for the game would press it.
-    setFocusPolicy(Qt::ClickFocus);
-}
-
 void ArcadePage::fillWith(QWidget* content, int padding)
 {
     Layers{{expanding(content, Qt::Horizontal | Qt::Vertical)}}.padding(padding).attachTo(this);

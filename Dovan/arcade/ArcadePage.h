@@ -11,7 +11,7 @@ class ArcadePage : public QWidget {
     Q_OBJECT
 
 protected:
-    ArcadePage();
+    ArcadePage() = default;
 
     /// Makes the widget cover the page.
     void fillWith(QWidget* content, int padding = 0);

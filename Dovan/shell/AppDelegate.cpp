@@ -1,11 +1,13 @@
 #include "Dovan/shell/AppDelegate.h"
 
 #include "Dovan/arcade/library/DovanArcadeArtwork.h"
+#include "Dovan/companion/relay/CompanionTakenCommands.h"
 #include "Dovan/engine/routes/DeepLinkManager.h"
 #include "Dovan/protocol/CompanionCloudRecords.h"
 #include "Dovan/shell/SettingObservers.h"
 #include "Dovan/shell/ShellLog.h"
 #include "Dovan/shell/intents/IntentMethods.h"
+#include "Dovan/shell/intents/Queries.h"
 #include "Dovan/views/TypographyKey.h"
 #include "Dovan/views/WindowAnchor.h"
 #include "Platform/desktop/Browser.h"
@@ -141,6 +143,9 @@ void AppDelegate::applicationDidFinishLaunching()
     prepareTypography();
     migrateOnboardingState(m_defaults);
     m_engine.preferences.registerDefaults();
+    if (const auto& unreadable = m_defaults.unreadable())
+        m_engine.notifications.postUnreadableSettingsNotification(unreadable->keptAs);
+    CompanionTakenCommands::trim(m_defaults, m_clock);
     m_analytics = configureAnalytics(platform::BuildInfo::shared(), m_clock, m_http);
     registerSettingObservers(m_engine, m_executor, m_statusItemController);
     m_resourcePressure.start();
@@ -251,10 +256,16 @@ void AppDelegate::serveOutsideRequests()
         const auto intent = plainIntentNamed(name);
         return intent && !performIntent(*intent).error;
     };
+    const platform::InstanceService::Method sleepRefusal{
+        getSleepRefusalMethod, {}, [this](const QVariantList&) {
+            const auto refused = m_engine.awake.refusedHold();
+            return platform::InstanceService::Answer{refused ? LocalNotificationManager::holdRefusedText(*refused)
+                                                             : ""};
+        }};
     m_instance.serve({.reopen = [this] { m_executor.dovanOpenSettings({}); },
                       .open = std::bind_front(&AppDelegate::openURLs, this),
                       .performAction = performAction},
-                     intentMethods(performIntent));
+                     intentMethods(performIntent) << sleepRefusal);
 }
 
 void AppDelegate::stopServices()

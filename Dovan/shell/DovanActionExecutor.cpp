@@ -12,6 +12,11 @@ DovanActionExecutor::DovanActionExecutor(DovanEngine& engine, std::function<QIma
     , m_statusImage(std::move(statusImage))
     , m_appliedKeepAwakeWithClosedLid(m_defaults.boolean(keys::keepAwakeWithClosedLid))
 {
+    // The mode may have been on since before the system stopped holding the lid, or since before a launch there.
+    connect(&engine.awake, &DovanAwakeController::closedLidRefused, this, [this] {
+        m_appliedKeepAwakeWithClosedLid = false;
+        restoreClosedLidMode();
+    });
 }
 
 void DovanActionExecutor::dovanSelectInterval(qint64 index, std::optional<qint64> customDurationSeconds)
@@ -64,6 +69,9 @@ QString DovanActionExecutor::menuBarDovanStatusTitle() const
 {
     if (!dovanIsActive())
         return tr("Not Keeping System Awake", "Inactive Dovan menu bar status");
+    // On, but the computer may sleep all the same: that comes before the time left.
+    if (m_engine.awake.refusedHold() == platform::HoldKind::idleSleep)
+        return tr("Sleep Not Prevented: No Power Service", "Dovan menu bar status while no service holds sleep off");
     if (const auto remaining = m_engine.awake.remainingText(); !remaining.isEmpty())
         return tr("Active for %1", "Timed Dovan menu bar status").arg(remaining);
     return tr("Keeping System Awake", "Active Dovan menu bar status");
@@ -118,14 +126,8 @@ void DovanActionExecutor::applyClosedLidMode(bool isEnabled)
         m_engine.awake.warnBeforeEndingClosedLidProtectionIfNeeded(true);
     m_defaults.set(keys::keepAwakeWithClosedLid, isEnabled);
 
-    if (isChange && !m_engine.awake.refreshConfiguration()) {
-        m_defaults.set(keys::keepAwakeWithClosedLid, m_appliedKeepAwakeWithClosedLid);
-        // Withdraws the refused request, which a service that starts later would otherwise grant.
-        m_engine.awake.refreshConfiguration();
-        publishClosedLidMode();
-        qCWarning(logShell, "Unable to apply closed-lid preference until the system override is restored");
-        return;
-    }
+    if (isChange && !m_engine.awake.refreshConfiguration())
+        return restoreClosedLidMode();
 
     m_appliedKeepAwakeWithClosedLid = isEnabled;
     qCInfo(logShell, "applyKeepAwakeWithClosedLid: %d", isEnabled);
@@ -144,6 +146,15 @@ void DovanActionExecutor::storeCustomSeconds(qint64 seconds)
     constexpr qint64 secondsPerHour = 3600;
     // Rounds up without adding to the seconds, which may be as large as they can get.
     storeCustomDuration((seconds - 1) / secondsPerHour + 1, seconds);
+}
+
+void DovanActionExecutor::restoreClosedLidMode()
+{
+    m_defaults.set(keys::keepAwakeWithClosedLid, m_appliedKeepAwakeWithClosedLid);
+    // Withdraws the refused request, which a service that starts later would otherwise grant.
+    m_engine.awake.refreshConfiguration();
+    publishClosedLidMode();
+    qCWarning(logShell, "Unable to apply closed-lid preference until the system override is restored");
 }
 
 void DovanActionExecutor::publishClosedLidMode()

@@ -58,6 +58,8 @@ private:
     void storeCustomDuration(qint64 hours, qint64 seconds);
     void storeCustomSeconds(qint64 seconds);
     void publishClosedLidMode();
+    /// Puts the mode last applied back, where the system would not hold the lid.
+    void restoreClosedLidMode();
 
     DovanEngine& m_engine;
     platform::PreferenceStore& m_defaults;

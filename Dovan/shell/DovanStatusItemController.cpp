@@ -24,6 +24,8 @@ DovanStatusItemController::DovanStatusItemController(DovanEngine& engine, platfo
     connect(&statusItem, &platform::StatusItem::clicked, this, &DovanStatusItemController::statusItemClicked);
     connect(&engine.awake, &DovanAwakeController::activeChanged, this, &DovanStatusItemController::refreshIcon);
     connect(&engine.awake, &DovanAwakeController::remainingChanged, this, &DovanStatusItemController::setTooltip);
+    connect(&engine.awake, &DovanAwakeController::protectionChanged, this,
+            [this] { setTooltip(m_engine.awake.remainingText()); });
 }
 
 QImage DovanStatusItemController::currentStatusImage() const
@@ -79,6 +81,9 @@ void DovanStatusItemController::statusItemClicked(Qt::MouseButton button, Qt::Ke
 
 void DovanStatusItemController::setTooltip(const QString& text)
 {
+    // While nothing prevents sleep, neither the time left nor "Sleep prevention enabled" is what matters.
+    if (m_engine.awake.refusedHold() == platform::HoldKind::idleSleep)
+        return m_statusItem.setToolTip(LocalNotificationManager::holdRefusedText(platform::HoldKind::idleSleep));
     m_statusItem.setToolTip(text.isEmpty() ? IconController::description(m_engine.awake.isActive()) : text);
 }
 

@@ -25,6 +25,8 @@ CardPickerItem::CardPickerItem(const QString& title, const Icon& picture, std::f
     Column{gap, {decorative(m_picture), decorative(m_title)}}.centered().padding(gap).attachTo(this);
     expanding(this);
     setCheckable(true);
+    // One of a group, which says whether it is the one chosen.
+    setAccessibility(this, {.role = QAccessible::RadioButton});
     describe();
 }
 
@@ -55,7 +57,7 @@ void CardPickerItem::setHint(const QString& hint)
 
 void CardPickerItem::describe()
 {
-    setAccessibility(this, {.value = selectedOrNot(isChecked()), .hint = m_hint});
+    setAccessibility(this, {.hint = m_hint});
 }
 
 QString selectedOrNot(bool isSelected)

@@ -10,22 +10,14 @@
 namespace dovan {
 namespace {
 
-// The emulator refuses few damaged states, and runs some of the others forever: one flipped bit can leave its
-// processor waiting for a transfer that never comes. So each file carries the digest of its state.
-constexpr auto stateDigestAttribute = "dovan.state-sha256";
 constexpr qsizetype digestSize = 32;
 
-QByteArray digestOf(QByteArrayView bytes)
+/// The state as the emulator wrote it. Earlier versions ended it with its digest, which the core no longer takes.
+QByteArray withoutDigest(const QByteArray& state)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
-}
-
-/// The state as the emulator wrote it, or nothing for a damaged one. Earlier versions kept the digest at its end.
-QByteArray wholeState(const QByteArray& state, const std::optional<QByteArray>& digest)
-{
-    if (!digest && state.size() > digestSize && state.last(digestSize) == digestOf(state.chopped(digestSize)))
-        return state.chopped(digestSize);
-    return !digest || *digest == digestOf(state) ? state : QByteArray();
+    const bool endsInDigest = state.size() > digestSize
+        && state.last(digestSize) == QCryptographicHash::hash(state.chopped(digestSize), QCryptographicHash::Sha256);
+    return endsInDigest ? state.chopped(digestSize) : state;
 }
 
 } // namespace
@@ -46,6 +38,8 @@ QString ArcadeSaveStore::filePath(ArcadeGame game) const
 std::optional<ArcadeSnapshot> ArcadeSaveStore::load(ArcadeGame game) const
 {
     const QString path = filePath(game);
+    // Saves go one at a time, on the store's executor, so nothing of this process is saving now.
+    platform::removeUnfinishedSaves(path, std::chrono::seconds(0));
     if (!QFileInfo::exists(path))
         return std::nullopt;
     auto snapshot = ArcadeSnapshot::fromJson(readArcadeFile(path));
@@ -53,8 +47,8 @@ std::optional<ArcadeSnapshot> ArcadeSaveStore::load(ArcadeGame game) const
         throw ArcadeError::file(ArcadeError::tr("The file is not a saved session."));
     if (snapshot->gameID != game.rawValue())
         throw ArcadeError::incompatibleSave();
-    // A file copied without its attributes, or from a file system without them, is taken as it is.
-    snapshot->state = wholeState(snapshot->state, platform::fileAttribute(path, stateDigestAttribute));
+    // Whether the state can be used is the core's to check, when it restores it: a copy from a backup is as good.
+    snapshot->state = withoutDigest(snapshot->state);
     return snapshot;
 }
 
@@ -62,8 +56,7 @@ void ArcadeSaveStore::save(const ArcadeSnapshot& snapshot, ArcadeGame game) cons
 {
     if (snapshot.gameID != game.rawValue() || snapshot.cartridgeID != m_resources.cartridgeID(game))
         throw ArcadeError::incompatibleSave();
-    const platform::FileAttributes attributes{{stateDigestAttribute, digestOf(snapshot.state)}};
-    if (QString reason; !platform::writeFileAtomically(filePath(game), snapshot.toJson(), &reason, attributes))
+    if (QString reason; !platform::writeFileAtomically(filePath(game), snapshot.toJson(), &reason))
         throw ArcadeError::file(reason);
 }
 

@@ -14,7 +14,7 @@ public:
     QString filePath(ArcadeGame game) const;
 
     /// Nothing when there is no file. Throws ArcadeError when it is unreadable or belongs to another game.
-    /// A damaged state comes back empty, which the engine refuses, so that the battery alone is restored.
+    /// Clears away what saves that were killed halfway left, so it must not overlap a save of the same file.
     std::optional<ArcadeSnapshot> load(ArcadeGame game) const;
     /// Replaces the file whole or not at all. Throws ArcadeError, also for a snapshot of another game or cartridge.
     void save(const ArcadeSnapshot& snapshot, ArcadeGame game) const;

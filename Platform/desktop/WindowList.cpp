@@ -1,9 +1,7 @@
 #include "Platform/desktop/WindowList.h"
 
+#include "Platform/desktop/ScreenPixels.h"
 #include "Platform/x11/X11Display.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <optional>
 
@@ -69,18 +67,6 @@ std::optional<QRect> visibleFrame(Display* display, Window window)
         - extents(display, window, "_GTK_FRAME_EXTENTS");
 }
 
-/// Qt scales each screen about its own top left corner.
-QRect fromPixels(const QRect& pixels)
-{
-    const QScreen* home = QGuiApplication::primaryScreen();
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        if (QRect(screen->geometry().topLeft(), screen->size() * screen->devicePixelRatio()).contains(pixels.center()))
-            home = screen;
-    }
-    const QPoint origin = home->geometry().topLeft();
-    return {origin + (pixels.topLeft() - origin) / home->devicePixelRatio(), pixels.size() / home->devicePixelRatio()};
-}
-
 } // namespace
 
 QList<DesktopWindow> onScreenWindows()
@@ -96,7 +82,7 @@ QList<DesktopWindow> onScreenWindows()
     for (const Window window : numbers(display, root, "_NET_CLIENT_LIST_STACKING")) {
         if (const auto frame = visibleFrame(display, window); frame && isOrdinary(display, window)) {
             const QStringList names = applicationNames(display, window);
-            windows.prepend({names, fromPixels(*frame), !names.isEmpty() && names == frontmost});
+            windows.prepend({names, fromScreenPixels(*frame), !names.isEmpty() && names == frontmost});
         }
     }
     return windows;

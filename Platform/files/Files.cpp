@@ -8,13 +8,11 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 
 #include <fcntl.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace platform {
@@ -22,7 +20,7 @@ namespace {
 Q_LOGGING_CATEGORY(logFiles, "dovan.files")
 
 /// Older than any save that is still under way.
-constexpr std::chrono::minutes unfinishedSaveAge{1};
+constexpr std::chrono::seconds unfinishedSaveAge = std::chrono::minutes(1);
 
 /// Hidden beside the file, and named so that nobody's own file is ever taken for one.
 QString unfinishedSavePrefix(const QFileInfo& target)
@@ -30,32 +28,31 @@ QString unfinishedSavePrefix(const QFileInfo& target)
     return '.' + target.fileName() + ".saving-";
 }
 
+QString freeAsideName(const QString& path)
+{
+    QString aside = path + ".unreadable";
+    for (int number = 2; QFileInfo::exists(aside); ++number)
+        aside = path + ".unreadable-" + QString::number(number);
+    return aside;
+}
+
+/// A link is followed, so that it stays a link.
+QFileInfo targetOf(const QString& path)
+{
+    const QFileInfo given(path);
+    return QFileInfo(given.isSymLink() && given.exists() ? given.canonicalFilePath() : path);
+}
+
 /// A save that was killed halfway leaves its new contents under a name of its own.
-void removeUnfinishedSaves(const QFileInfo& target)
+void removeUnfinishedSavesOf(const QFileInfo& target, std::chrono::seconds minimumAge)
 {
     const QRegularExpression unfinished(QRegularExpression::anchoredPattern(
         QRegularExpression::escape(unfinishedSavePrefix(target)) + "[A-Za-z0-9]{6}"));
-    const auto before = QDateTime::currentDateTimeUtc().addSecs(-std::chrono::seconds(unfinishedSaveAge).count());
+    const auto before = QDateTime::currentDateTimeUtc().addSecs(-minimumAge.count());
     for (QDirIterator each(target.path(), QDir::Files | QDir::Hidden); each.hasNext();) {
         const QFileInfo file(each.next());
-        if (unfinished.match(file.fileName()).hasMatch() && file.lastModified().toUTC() < before)
+        if (unfinished.match(file.fileName()).hasMatch() && file.lastModified().toUTC() <= before)
             QFile::remove(file.filePath());
-    }
-}
-
-QByteArray attributeName(const QByteArray& name)
-{
-    return "user." + name;
-}
-
-void setAttributes(int descriptor, const FileAttributes& attributes)
-{
-    // Said once: a file system that keeps none would refuse them at every save.
-    static std::atomic_bool isRefusalLogged = false;
-    for (const auto& [name, value] : attributes) {
-        if (::fsetxattr(descriptor, attributeName(name).constData(), value.constData(), size_t(value.size()), 0) != 0
-            && !isRefusalLogged.exchange(true))
-            qCInfo(logFiles) << "Files are saved without their attributes:" << std::strerror(errno);
     }
 }
 
@@ -71,14 +68,12 @@ bool writeAll(int descriptor, const QByteArray& contents)
 }
 
 /// The new contents go to disk under another name first, so that the rename leaves the old file or the new one.
-std::optional<QString> replaceFile(const QFileInfo& target, const QByteArray& contents,
-                                   const FileAttributes& attributes)
+std::optional<QString> replaceFile(const QFileInfo& target, const QByteArray& contents)
 {
     QByteArray temporary = QFile::encodeName(target.dir().filePath(unfinishedSavePrefix(target) + "XXXXXX"));
     const int descriptor = ::mkstemp(temporary.data()); // readable by its owner only
     if (descriptor < 0)
         return QString::fromLocal8Bit(std::strerror(errno));
-    setAttributes(descriptor, attributes);
     const bool written = writeAll(descriptor, contents) && ::fsync(descriptor) == 0;
     const int writeError = errno;
     ::close(descriptor);
@@ -97,49 +92,38 @@ std::optional<QString> replaceFile(const QFileInfo& target, const QByteArray& co
 
 } // namespace
 
-bool writeFileAtomically(const QString& path, const QByteArray& contents, QString* reason,
-                         const FileAttributes& attributes)
+bool writeFileAtomically(const QString& path, const QByteArray& contents, QString* reason)
 {
-    // A link is followed, so that it stays a link; a file that its owner made read-only stays as it is.
-    const QFileInfo given(path);
-    const QFileInfo target(given.isSymLink() && given.exists() ? given.canonicalFilePath() : path);
+    // A file that its owner made read-only stays as it is.
+    const QFileInfo target = targetOf(path);
     QDir().mkpath(target.path());
     const auto failure = target.exists() && !target.isWritable() ? std::optional(QObject::tr("The file is read-only."))
-                                                                 : replaceFile(target, contents, attributes);
+                                                                 : replaceFile(target, contents);
     if (failure) {
         qCWarning(logFiles) << "Cannot write" << path << *failure;
         if (reason)
             *reason = *failure;
         return false;
     }
-    removeUnfinishedSaves(target);
+    removeUnfinishedSavesOf(target, unfinishedSaveAge);
     return true;
 }
 
-std::optional<QByteArray> fileAttribute(const QString& path, const QByteArray& name)
+void removeUnfinishedSaves(const QString& path, std::chrono::seconds minimumAge)
 {
-    const QByteArray file = QFile::encodeName(path);
-    const QByteArray fullName = attributeName(name);
-    for (;;) {
-        const auto size = ::getxattr(file.constData(), fullName.constData(), nullptr, 0);
-        if (size < 0)
-            return std::nullopt;
-        QByteArray value(size, '\0');
-        const auto read = ::getxattr(file.constData(), fullName.constData(), value.data(), size_t(value.size()));
-        if (read >= 0)
-            return value.first(read);
-        // It grew between the two calls.
-        if (errno != ERANGE)
-            return std::nullopt;
-    }
+    removeUnfinishedSavesOf(targetOf(path), minimumAge);
 }
 
 std::optional<QString> setFileAside(const QString& path)
 {
-    QString aside = path + ".unreadable";
-    for (int number = 2; QFileInfo::exists(aside); ++number)
-        aside = path + ".unreadable-" + QString::number(number);
+    const QString aside = freeAsideName(path);
     return QDir().rename(path, aside) ? std::optional(aside) : std::nullopt;
+}
+
+std::optional<QString> copyFileAside(const QString& path)
+{
+    const QString aside = freeAsideName(path);
+    return QFile::copy(path, aside) ? std::optional(aside) : std::nullopt;
 }
 
 } // namespace platform

@@ -23,13 +23,14 @@ Outcome failure(const QString& reason)
     return {Outcome::Kind::failed, reason};
 }
 
-Outcome outcomeOf(const QDBusMessage& reply)
+Outcome outcomeOf(const QDBusMessage& reply, const BusObject& instance)
 {
     if (succeeded(reply))
         return {Outcome::Kind::answered, reply.arguments().value(0).toString()};
     const QDBusError error(reply);
+    // An instance that quits, or loses a race to start, while it is asked leaves no owner behind.
     const bool isAbsent = error.type() == QDBusError::ServiceUnknown || error.type() == QDBusError::Disconnected
-        || error.name() == "org.freedesktop.DBus.Error.NameHasNoOwner";
+        || error.name() == "org.freedesktop.DBus.Error.NameHasNoOwner" || !instance.isPresent();
     return {isAbsent ? Outcome::Kind::notRunning : Outcome::Kind::failed, error.message()};
 }
 
@@ -41,7 +42,8 @@ Outcome RunningInstance::handOver(const QStringList& links)
     application.interface = applicationInterface;
     const QVariant platformData = QVariantMap();
     return outcomeOf(links.isEmpty() ? application.callAndWait("Activate", {platformData}, patience)
-                                     : application.callAndWait("Open", {links, platformData}, patience));
+                                     : application.callAndWait("Open", {links, platformData}, patience),
+                     application);
 }
 
 Outcome RunningInstance::start(const QString& argument)

@@ -2,6 +2,7 @@
 
 #include <QCoroDBusPendingCall>
 #include <QLoggingCategory>
+#include <QPointer>
 
 namespace platform {
 namespace {
@@ -39,8 +40,9 @@ QCoro::Task<> release(HoldRequest request, QDBusPendingCall call)
 
 } // namespace
 
-ServiceHold::ServiceHold(HoldRequest request)
+ServiceHold::ServiceHold(HoldRequest request, std::function<void()> onGrantChanged)
     : m_request(std::move(request))
+    , m_onGrantChanged(std::move(onGrantChanged))
 {
     // The former owner's cookie is forgotten, not released: the new owner may give out the same number.
     m_request.service.onOwnerChanged(this, [this](bool isPresent) {
@@ -48,7 +50,12 @@ ServiceHold::ServiceHold(HoldRequest request)
         m_retry.stop();
         if (isPresent)
             askAnew();
+        reportGrant();
     });
+    if (m_request.listing) {
+        for (const auto& name : m_request.listing->changeSignals)
+            m_request.service.onSignal(name, this, [this](const QVariantList&) { confirmListed(); });
+    }
     m_retry.setSingleShot(true);
     connect(&m_retry, &QTimer::timeout, this, [this] { ask(m_alternative); });
     askAnew();
@@ -99,13 +106,40 @@ void ServiceHold::retryIfStarting()
 void ServiceHold::ask(qsizetype alternative)
 {
     m_alternative = alternative;
+    ++m_asked;
     m_call = m_request.service.startCall("Inhibit", m_request.alternatives[alternative], std::chrono::minutes(1));
     auto* watcher = new QDBusPendingCallWatcher(*m_call, this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
         watcher->deleteLater();
         if (checkAnswer())
             retryIfStarting();
+        reportGrant();
     });
+}
+
+QCoro::Task<> ServiceHold::confirmListed()
+{
+    if (!isGranted())
+        co_return;
+    const QPointer self(this);
+    const auto asked = m_asked;
+    const std::optional<bool> isListed = co_await m_request.listing->listsHold(m_request.service);
+    if (!self || asked != m_asked || !isGranted() || isListed.value_or(true))
+        co_return;
+    qCWarning(logHolds).nospace() << m_request.service.service << " no longer lists the hold; asking again";
+    // The service has forgotten the cookie already; taking it back first keeps a new one of the same number safe.
+    release(m_request, *std::exchange(m_call, std::nullopt));
+    askAnew();
+    reportGrant();
+}
+
+void ServiceHold::reportGrant()
+{
+    if (isGranted() == m_wasGranted)
+        return;
+    m_wasGranted = !m_wasGranted;
+    if (m_onGrantChanged)
+        m_onGrantChanged();
 }
 
 } // namespace platform

@@ -5,6 +5,8 @@
 #include "Platform/resources/BuildInfo.h"
 #include "Platform/x11/X11Display.h"
 
+#include <QDBusArgument>
+#include <QDBusObjectPath>
 #include <QDeadlineTimer>
 #include <QThread>
 
@@ -24,19 +26,50 @@ HoldRequest logindRequest(const QString& what, const QString& reason, const QStr
     return request;
 }
 
+/// Whether one of the session manager's inhibitors is Dovan's, of that kind.
+QCoro::Task<std::optional<bool>> sessionManagerLists(BusObject manager, uint flag)
+{
+    const QDBusMessage inhibitors = co_await manager.call("GetInhibitors");
+    if (!succeeded(inhibitors))
+        co_return std::nullopt;
+    for (const auto& path : qdbus_cast<QList<QDBusObjectPath>>(inhibitors.arguments().value(0))) {
+        const BusObject inhibitor{manager.bus, manager.service, path.path(), manager.interface + ".Inhibitor"};
+        const QDBusMessage application = co_await inhibitor.call("GetAppId");
+        const QDBusMessage flags = co_await inhibitor.call("GetFlags");
+        if (succeeded(application) && succeeded(flags)
+            && application.arguments().value(0).toString() == BuildInfo::shared().bundleIdentifier()
+            && (flags.arguments().value(0).toUInt() & flag) != 0)
+            co_return true;
+    }
+    co_return false;
+}
+
+/// Whether the power manager names Dovan among those that hold it back. Not every one can list them.
+QCoro::Task<std::optional<bool>> powerManagerLists(BusObject manager)
+{
+    const QDBusMessage inhibitors = co_await manager.call("GetInhibitors");
+    if (!succeeded(inhibitors))
+        co_return std::nullopt;
+    co_return inhibitors.arguments().value(0).toStringList().contains(BuildInfo::shared().name());
+}
+
 HoldRequest gnomeRequest(uint flag, const QString& reason)
 {
     constexpr uint noWindow = 0;
     return {{Bus::session, "org.gnome.SessionManager", "/org/gnome/SessionManager", "org.gnome.SessionManager"},
             {{BuildInfo::shared().bundleIdentifier(), noWindow, reason, flag}},
-            "Uninhibit"};
+            "Uninhibit",
+            HoldListing{{"InhibitorRemoved"},
+                        [flag](BusObject manager) { return sessionManagerLists(std::move(manager), flag); }}};
 }
 
-HoldRequest freedesktopRequest(const QString& service, const QString& interface, const QString& reason)
+HoldRequest freedesktopRequest(const QString& service, const QString& interface, const QString& reason,
+                               std::optional<HoldListing> listing = std::nullopt)
 {
     return {{Bus::session, service, '/' + QString(interface).replace('.', '/'), interface},
             {{BuildInfo::shared().name(), reason}},
-            "UnInhibit"};
+            "UnInhibit",
+            std::move(listing)};
 }
 
 QList<HoldRequest> requestsFor(HoldKind kind)
@@ -46,9 +79,9 @@ QList<HoldRequest> requestsFor(HoldKind kind)
     if (kind == HoldKind::idleSleep) {
         const auto reason = QObject::tr("Keeping the computer awake");
         // Where logind knows the weak mode, the plain one would also refuse the user's own request to sleep.
-        return {
-            logindRequest("sleep", reason, {"block-weak", "block"}), gnomeRequest(gnomeSuspend, reason),
-            freedesktopRequest("org.freedesktop.PowerManagement", "org.freedesktop.PowerManagement.Inhibit", reason)};
+        return {logindRequest("sleep", reason, {"block-weak", "block"}), gnomeRequest(gnomeSuspend, reason),
+                freedesktopRequest("org.freedesktop.PowerManagement", "org.freedesktop.PowerManagement.Inhibit", reason,
+                                   HoldListing{{"HasInhibitChanged"}, powerManagerLists})};
     }
     if (kind == HoldKind::displaySleep) {
         const auto reason = QObject::tr("Keeping the display on");
@@ -72,12 +105,14 @@ bool suspendScreenSaver(bool isSuspended)
 
 class DesktopHold final : public SleepHold {
 public:
-    explicit DesktopHold(HoldKind kind)
+    DesktopHold(HoldKind kind, std::function<void()> onGrantChanged)
+        : m_onGrantChanged(std::move(onGrantChanged))
     {
         for (const auto& request : requestsFor(kind))
-            m_services.emplace_back(request);
+            m_services.emplace_back(request, [this] { reportGrant(); });
         m_suspendsScreenSaver = kind == HoldKind::displaySleep && suspendScreenSaver(true);
         awaitAnswers();
+        m_wasGranted = isGranted();
     }
 
     ~DesktopHold() override
@@ -102,13 +137,27 @@ private:
             QThread::usleep(pauseMicroseconds);
     }
 
+    void reportGrant()
+    {
+        if (isGranted() != m_wasGranted) {
+            m_wasGranted = !m_wasGranted;
+            if (m_onGrantChanged)
+                m_onGrantChanged();
+        }
+    }
+
+    std::function<void()> m_onGrantChanged;
     std::list<ServiceHold> m_services;
     bool m_suspendsScreenSaver = false;
+    bool m_wasGranted = false;
 };
 
 class DesktopInhibitor final : public SleepInhibitor {
 public:
-    std::unique_ptr<SleepHold> hold(HoldKind kind) override { return std::make_unique<DesktopHold>(kind); }
+    std::unique_ptr<SleepHold> hold(HoldKind kind, std::function<void()> onGrantChanged) override
+    {
+        return std::make_unique<DesktopHold>(kind, std::move(onGrantChanged));
+    }
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // Keeps the machine from sleeping, through every service of the desktop that can see to it.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -23,8 +24,10 @@ public:
     /// logind, the session's power and screensaver services, and the X server.
     static SleepInhibitor& system();
 
-    /// Waits briefly for the answers. A slower answer still counts when it comes.
-    [[nodiscard]] virtual std::unique_ptr<SleepHold> hold(HoldKind kind) = 0;
+    /// Waits briefly for the answers. A slower answer still counts when it comes. `onGrantChanged` is told, later,
+    /// whenever the hold comes to be granted or stops being so: a service may answer late, leave, come back, or drop
+    /// the hold and be asked again.
+    [[nodiscard]] virtual std::unique_ptr<SleepHold> hold(HoldKind kind, std::function<void()> onGrantChanged) = 0;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "Platform/preferences/PreferenceStore.h"
 
 #include "Platform/files/Files.h"
+#include "Platform/preferences/SalvagedObject.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -164,18 +165,42 @@ bool PreferenceStore::setAll(const QVariantMap& values)
 
 void PreferenceStore::load()
 {
+    if (m_path.isEmpty())
+        return;
+    removeUnfinishedSaves(m_path, std::chrono::seconds(0));
     if (!QFileInfo::exists(m_path))
         return;
     QFile file(m_path);
-    const auto document = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
-    if (document.isObject()) {
+    const QByteArray contents = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (const auto document = QJsonDocument::fromJson(contents); document.isObject()) {
         m_stored = document.object();
+        return;
+    }
+    if (const auto salvaged = file.error() == QFileDevice::NoError ? salvageObject(contents) : std::nullopt) {
+        salvage(*salvaged);
     } else if (const auto aside = setFileAside(m_path)) {
         qCWarning(logPreferences) << "Cannot read" << m_path << "and kept it as" << *aside;
+        m_unreadable = Unreadable{*aside, {}};
     } else {
         qCWarning(logPreferences) << "Cannot read" << m_path << "nor set it aside; changes will not be saved";
+        m_unreadable = Unreadable();
         m_mustKeepFile = true;
     }
+}
+
+/// One value that cannot be read must not cost the others, such as the identity that companions know this computer
+/// by. The file is rewritten with what was read at once, so that the next start finds it whole.
+void PreferenceStore::salvage(const SalvagedObject& salvaged)
+{
+    m_stored = salvaged.values;
+    const auto kept = copyFileAside(m_path);
+    m_unreadable = Unreadable{kept.value_or(QString()), salvaged.unreadableKeys};
+    qCWarning(logPreferences) << "Cannot read" << m_path << "whole, and dropped the values of"
+                              << salvaged.unreadableKeys << (salvaged.isCut ? "and whatever followed them;" : ";")
+                              << "kept it as" << kept.value_or("nothing, so it will not be written");
+    m_mustKeepFile = !kept;
+    if (kept)
+        m_hasUnsavedChanges = !save();
 }
 
 bool PreferenceStore::save()

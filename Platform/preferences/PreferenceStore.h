@@ -10,13 +10,25 @@
 
 namespace platform {
 
+struct SalvagedObject;
+
 /// Holds Booleans, numbers, texts, lists, maps, dates (QDateTime) and bytes (QByteArray), and gives each back with
 /// its type. Every change is written at once, atomically and for the owner only.
 class PreferenceStore : public QObject {
     Q_OBJECT
 
 public:
-    /// With an empty path nothing is read or written. A file that cannot be read is set aside.
+    /// What reading the file could not make out.
+    struct Unreadable {
+        /// Where the file is kept as it was; empty when it could not be kept, and is then never written.
+        QString keptAs;
+        /// The keys whose values were dropped; none when nothing of the file could be read.
+        QStringList keys;
+    };
+
+    /// With an empty path nothing is read or written. A value that cannot be read is dropped, and the others kept;
+    /// the file as it was is kept beside it. The store is the file's one writer: what earlier saves that were killed
+    /// halfway left is removed.
     explicit PreferenceStore(QString path = {}, QObject* parent = nullptr);
 
     /// The user's preferences: $XDG_CONFIG_HOME/dovan/preferences.json.
@@ -29,6 +41,8 @@ public:
     QVariant value(const QString& key) const;
     bool isStored(const QString& key) const { return m_stored.contains(key); }
     QStringList storedKeys() const { return m_stored.keys(); }
+    /// Nothing when the file was read whole, or there was none.
+    const std::optional<Unreadable>& unreadable() const { return m_unreadable; }
 
     // A stored value of another kind gives the registered default, else false, zero or empty.
     // Booleans and numbers convert to each other.
@@ -54,12 +68,14 @@ signals:
 
 private:
     void load();
+    void salvage(const SalvagedObject& salvaged);
     bool save();
     QVariant valueOfKind(const QString& key, std::initializer_list<QMetaType::Type> kinds) const;
 
     QString m_path;
     QJsonObject m_stored;
     QVariantMap m_defaults;
+    std::optional<Unreadable> m_unreadable;
     bool m_hasUnsavedChanges = false;
     bool m_mustKeepFile = false;
 };

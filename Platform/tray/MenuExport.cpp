@@ -127,7 +127,8 @@ QList<std::pair<int, QString>> groupEvents(const QDBusArgument& argument)
 
 } // namespace
 
-MenuExport::MenuExport(const QList<QAction*>& actions)
+MenuExport::MenuExport(const QList<QAction*>& actions, const QDBusConnection& connection)
+    : m_connection(connection)
 {
     registerTypes();
     for (QAction* action : actions) {
@@ -221,8 +222,7 @@ QDBusMessage MenuExport::answer(const QDBusMessage& message)
 void MenuExport::announceLayout()
 {
     ++m_revision;
-    busConnection(Bus::session)
-        .send(QDBusMessage::createSignal(path, menuInterface, "LayoutUpdated") << m_revision << 0);
+    m_connection.send(QDBusMessage::createSignal(path, menuInterface, "LayoutUpdated") << m_revision << 0);
 }
 
 void MenuExport::trigger(int id)

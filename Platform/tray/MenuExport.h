@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAction>
+#include <QDBusConnection>
 #include <QDBusVirtualObject>
 #include <QPointer>
 
@@ -13,8 +14,9 @@ class MenuExport final : public QDBusVirtualObject {
 public:
     static constexpr auto path = "/MenuBar";
 
-    /// The actions stay the caller's. A change to any of them is announced, so an open menu follows it.
-    explicit MenuExport(const QList<QAction*>& actions);
+    /// The actions stay the caller's. A change to any of them is announced on the connection that offers the menu, so
+    /// an open menu follows it.
+    MenuExport(const QList<QAction*>& actions, const QDBusConnection& connection);
     ~MenuExport() override;
 
     QString introspect(const QString& path) const override;
@@ -28,6 +30,7 @@ private:
     void trigger(int id);
 
     QList<QPointer<QAction>> m_actions;
+    QDBusConnection m_connection;
     uint m_revision = 1;
 };
 

@@ -92,6 +92,14 @@ IconPixmap pixmapOf(const QImage& image)
     return pixmap;
 }
 
+/// The item's own connection to the session bus. Session and power managers take a connection that gives up any name
+/// of its own for a program that is leaving, and drop the holds that it took; the item gives its name up whenever
+/// the panel restarts, so it must never share the connection that holds the machine awake.
+QDBusConnection itemConnection()
+{
+    return QDBusConnection::connectToBus(QDBusConnection::SessionBus, "dovan-status-item");
+}
+
 /// Hosts that know no place send a corner of the screen's origin.
 QPoint positionOf(const QVariantList& arguments)
 {
@@ -105,9 +113,9 @@ NotifierItem::NotifierItem(const QList<QAction*>& menuActions)
     : m_serviceName(QString("org.kde.StatusNotifierItem-%1-1").arg(QCoreApplication::applicationPid()))
 {
     registerTypes();
-    auto connection = busConnection(Bus::session);
+    auto connection = itemConnection();
     if (!menuActions.isEmpty()) {
-        m_menu = std::make_unique<MenuExport>(menuActions);
+        m_menu = std::make_unique<MenuExport>(menuActions, connection);
         connection.registerVirtualObject(MenuExport::path, m_menu.get());
     }
     connection.registerVirtualObject(path, this);
@@ -116,7 +124,7 @@ NotifierItem::NotifierItem(const QList<QAction*>& menuActions)
 
 NotifierItem::~NotifierItem()
 {
-    auto connection = busConnection(Bus::session);
+    auto connection = itemConnection();
     connection.unregisterService(m_serviceName);
     connection.unregisterObject(path);
     if (m_menu)
@@ -125,9 +133,11 @@ NotifierItem::~NotifierItem()
 
 bool NotifierItem::registerWithWatcher()
 {
-    const BusObject watcher{Bus::session, "org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher",
-                            "org.kde.StatusNotifierWatcher"};
-    return succeeded(watcher.callAndWait("RegisterStatusNotifierItem", {m_serviceName}));
+    // From the item's connection, which the watcher takes for the item's owner.
+    auto call = QDBusMessage::createMethodCall("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher",
+                                               "org.kde.StatusNotifierWatcher", "RegisterStatusNotifierItem");
+    call << m_serviceName;
+    return succeeded(itemConnection().call(call, QDBus::Block, int(BusObject::briefly.count())));
 }
 
 void NotifierItem::setIcon(const QList<QImage>& sizes)
@@ -228,7 +238,7 @@ QVariantMap NotifierItem::properties() const
 
 void NotifierItem::announce(const char* signal)
 {
-    busConnection(Bus::session).send(QDBusMessage::createSignal(path, itemInterface, signal));
+    itemConnection().send(QDBusMessage::createSignal(path, itemInterface, signal));
 }
 
 } // namespace platform

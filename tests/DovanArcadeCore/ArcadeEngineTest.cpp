@@ -1,6 +1,5 @@
 #include "DovanArcadeCore/catalog/ArcadeError.h"
 #include "DovanArcadeCore/engine/ArcadeFramePacer.h"
-#include "Platform/files/Files.h"
 #include "tests/DovanArcadeCore/support/TestCartridge.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Waiting.h"
@@ -144,7 +143,7 @@ constexpr qsizetype emulatorStateSize = 0x11800;
 /// A bit of the work RAM: the emulator takes a state with it flipped.
 constexpr qsizetype workRamByte = 0x4400;
 
-/// Rewrites the file in place, keeping what the file system keeps beside it.
+/// Rewrites the file in place, as a copy from a backup does, keeping what the file system keeps beside it.
 void overwrite(const QString& path, const QByteArray& contents)
 {
     QFile file(path);
@@ -152,28 +151,34 @@ void overwrite(const QString& path, const QByteArray& contents)
     file.write(contents);
 }
 
-TEST_F(ArcadeEngineTest, SavesTheEmulatorsOwnStateAndRefusesItDamaged)
+TEST_F(ArcadeEngineTest, SavesTheEmulatorsOwnStateAndRestoresItFromABackup)
 {
     const ArcadeSaveStore store = arcade.store();
     const QString path = arcade.path("saves/dovan1.json");
     store.save(arcade.played(50, 7), game);
-    const QByteArray file = test::readFile(path);
-    EXPECT_EQ(file.count('/'), file.count("\\/"));
-    const QJsonObject object = QJsonDocument::fromJson(file).object();
+    const QByteArray backup = test::readFile(path);
+    EXPECT_EQ(backup.count('/'), backup.count("\\/"));
+    const QJsonObject object = QJsonDocument::fromJson(backup).object();
     EXPECT_EQ(object.keys(), (QStringList{"battery", "cartridgeID", "coreVersion", "gameID", "state"}));
     EXPECT_EQ(QByteArray::fromBase64(object["state"].toString().toLatin1()).size(), emulatorStateSize);
-    if (!platform::fileAttribute(path, "dovan.state-sha256"))
-        GTEST_SKIP() << "This file system keeps no attributes";
 
-    ArcadeSnapshot damaged = ArcadeSnapshot::fromJson(file).value();
-    damaged.state[workRamByte] ^= 1;
-    overwrite(path, damaged.toJson());
-    EXPECT_EQ(failureOf([&] { engine.restore(store.load(game).value(), true); }), Kind::incompatibleSave);
+    store.save(arcade.played(80, 9), game);
+    overwrite(path, backup);
+    engine.restore(store.load(game).value(), true);
+    engine.runFrame(ArcadeInput::none);
+    EXPECT_EQ(report().frames, 51);
     EXPECT_EQ(report().score, 7);
+}
 
-    // Copied without its attributes, the file is taken as it is.
-    arcade.write("saves/dovan1.json", damaged.toJson());
-    EXPECT_EQ(store.load(game), damaged);
+TEST_F(ArcadeEngineTest, LoadingClearsAwayWhatKilledSavesLeft)
+{
+    const ArcadeSaveStore store = arcade.store();
+    store.save(arcade.played(5, 1), game);
+    arcade.write("saves/.dovan1.json.saving-Ab12Cd", "half a save");
+    arcade.write("saves/.dovan1.json.saving-notes.txt", "someone's own");
+    EXPECT_TRUE(store.load(game));
+    EXPECT_FALSE(QFile::exists(arcade.path("saves/.dovan1.json.saving-Ab12Cd")));
+    EXPECT_TRUE(QFile::exists(arcade.path("saves/.dovan1.json.saving-notes.txt")));
 }
 
 TEST_F(ArcadeEngineTest, RestoresTheStatesThatEarlierVersionsSaved)

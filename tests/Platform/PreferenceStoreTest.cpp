@@ -1,6 +1,7 @@
 #include "Platform/preferences/PreferenceStore.h"
 
 #include "Platform/files/Files.h"
+#include "Platform/preferences/SalvagedObject.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Waiting.h"
 
@@ -56,10 +57,60 @@ TEST_F(Preferences, DamagedFilesAreSetAsideOneByOne)
 {
     for (const QByteArray damaged : {"{\"cut\": ", "[]"}) {
         ASSERT_TRUE(platform::writeFileAtomically(path, damaged));
-        EXPECT_TRUE(PreferenceStore(path).set("new", 1));
+        PreferenceStore store(path);
+        EXPECT_TRUE(store.unreadable());
+        EXPECT_TRUE(store.set("new", 1));
     }
     EXPECT_EQ(test::readFile(path + ".unreadable"), "{\"cut\": ");
     EXPECT_EQ(test::readFile(path + ".unreadable-2"), "[]");
+}
+
+TEST(SalvagedObject, KeepsEveryValueThatCanBeReadOnItsOwn)
+{
+    const QByteArray deep = QByteArray(5000, '[') + QByteArray(5000, ']');
+    const struct {
+        QByteArray text;
+        QStringList kept;
+        QStringList unreadable;
+        bool isCut = false;
+    } cases[]{
+        {R"({"interval": 5, "huge": 1e999, "state": "completed"})", {"interval", "state"}, {"huge"}},
+        {R"({"taken": {"commands": )" + deep + R"(}, "deviceID": "d"})", {"deviceID"}, {"taken"}},
+        {R"({"a": "}\"{,", "b": [1, {"c": "]"}], "x": tru, "y": null})", {"a", "b", "y"}, {"x"}},
+        {R"({"twice": 1e999, "twice": 2, "again": 3, "again": 1e999})", {"twice"}, {"again"}},
+        {"\xEF\xBB\xBF{\"a\": 1, \"b\": \"cut", {"a"}, {"b"}, true},
+        {R"({"a": 1 "b": 2} trailing)", {}, {"a"}},
+        {R"({"a": 1, oops)", {"a"}, {}, true},
+    };
+    for (const auto& [text, kept, unreadable, isCut] : cases) {
+        const auto salvaged = platform::salvageObject(text);
+        ASSERT_TRUE(salvaged) << text.left(60).toStdString();
+        QStringList sortedKept = kept;
+        sortedKept.sort();
+        EXPECT_EQ(salvaged->values.keys(), sortedKept) << text.left(60).toStdString();
+        EXPECT_EQ(salvaged->unreadableKeys, unreadable) << text.left(60).toStdString();
+        EXPECT_EQ(salvaged->isCut, isCut) << text.left(60).toStdString();
+    }
+    EXPECT_EQ(platform::salvageObject(R"({"b": [1, {"c": "]"}]})")->values["b"][1]["c"], "]");
+    EXPECT_FALSE(platform::salvageObject("[1]") || platform::salvageObject("") || platform::salvageObject(" x{}"));
+}
+
+TEST_F(Preferences, AValueThatCannotBeReadCostsOnlyThatValueAndIsToldOnce)
+{
+    const QByteArray damaged = R"({"activeInterval": 5, "companion.cloud.deviceID.v1": "3f1c2a9e", "huge": 1e999})";
+    ASSERT_TRUE(platform::writeFileAtomically(path, damaged));
+    {
+        const PreferenceStore store(path);
+        EXPECT_EQ(store.integer("activeInterval"), 5);
+        EXPECT_EQ(store.text("companion.cloud.deviceID.v1"), "3f1c2a9e");
+        ASSERT_TRUE(store.unreadable());
+        EXPECT_EQ(store.unreadable()->keys, QStringList{"huge"});
+        EXPECT_EQ(store.unreadable()->keptAs, path + ".unreadable");
+        EXPECT_EQ(test::readFile(path + ".unreadable"), damaged);
+    }
+    const PreferenceStore later(path);
+    EXPECT_FALSE(later.unreadable());
+    EXPECT_EQ(later.storedKeys(), (QStringList{"activeInterval", "companion.cloud.deviceID.v1"}));
 }
 
 TEST_F(Preferences, AFailedWriteIsReportedAndMadeUpForLater)
@@ -82,7 +133,7 @@ TEST(PreferenceWriter, WritesUntilKilled)
 {
     const QString path = qEnvironmentVariable("DOVAN_TEST_PREFERENCE_WRITER");
     if (path.isEmpty())
-        GTEST_SKIP() << "Only run by KillsDuringWritesLoseNoEarlierSetting";
+        GTEST_SKIP() << "Only run by KillsDuringWritesLoseNoEarlierSettingAndLeaveNothingBehind";
     PreferenceStore store(path);
     for (qint64 step = store.integer("step") + 1;; ++step) {
         // A large value makes each write long enough to be cut short.
@@ -92,11 +143,13 @@ TEST(PreferenceWriter, WritesUntilKilled)
     }
 }
 
-TEST_F(Preferences, KillsDuringWritesLoseNoEarlierSetting)
+TEST_F(Preferences, KillsDuringWritesLoseNoEarlierSettingAndLeaveNothingBehind)
 {
     ASSERT_TRUE(PreferenceStore(path).set("kept", "from before"));
+    const QDir folder(QFileInfo(path).path());
     std::mt19937 random(20261229);
     qint64 written = 0;
+    int killsThatLeftSomething = 0;
     for (int kill = 0; kill < 200; ++kill) {
         QProcess writer;
         auto environment = QProcessEnvironment::systemEnvironment();
@@ -110,17 +163,12 @@ TEST_F(Preferences, KillsDuringWritesLoseNoEarlierSetting)
         for (const auto& line : QString::fromLatin1(writer.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
             written = std::max(written, line.toLongLong());
 
+        killsThatLeftSomething += folder.entryList(QDir::Files | QDir::Hidden).size() > 1;
+        // What a killed save left behind goes when the file is next read, however recent it is.
         const PreferenceStore store(path);
         ASSERT_EQ(store.text("kept"), "from before") << "after kill " << kill;
         ASSERT_GE(store.integer("step"), written) << "after kill " << kill;
+        ASSERT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"preferences.json"}) << "after " << kill;
     }
-    // What a killed save left behind goes with the next save, once it cannot be one under way.
-    const QDir folder(QFileInfo(path).path());
-    for (const auto& name : folder.entryList(QDir::Files | QDir::Hidden)) {
-        QFile file(folder.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        file.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime);
-    }
-    ASSERT_TRUE(PreferenceStore(path).set("kept", "still"));
-    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"preferences.json"});
+    EXPECT_GT(killsThatLeftSomething, 0);
 }

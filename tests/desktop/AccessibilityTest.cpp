@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace test;
 
 namespace {
@@ -83,6 +85,59 @@ void expectEveryControlNamedApartAndInPlace(const QJsonObject& window)
         EXPECT_GE(std::min(box.width(), box.height()), leastSide) << where.toStdString() << " is too small";
         names.append(name);
     }
+}
+
+/// The first node that the test accepts, depth first; empty when there is none.
+QJsonObject findFirst(const QJsonObject& node, const std::function<bool(const QJsonObject&)>& isWanted)
+{
+    if (isWanted(node))
+        return node;
+    for (const auto& child : node["children"].toArray()) {
+        if (const QJsonObject found = findFirst(child.toObject(), isWanted); !found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
+/// The first node so named in that role; empty when there is none.
+QJsonObject findNode(const QJsonObject& node, const QString& role, const QString& name)
+{
+    return findFirst(node, [&](const QJsonObject& each) { return each["role"] == role && each["name"] == name; });
+}
+
+void collectFocusable(const QJsonObject& node, QList<QJsonObject>& focusable)
+{
+    if (node["states"].toArray().contains("focusable"))
+        focusable.append(node);
+    for (const auto& child : node["children"].toArray())
+        collectFocusable(child.toObject(), focusable);
+}
+
+/// The focus is on a control that says what it is, and nothing else that the keyboard stops at is silent.
+void expectFocusOnlyOnNamedControls(const QJsonObject& window)
+{
+    const QString windowName = window["name"].toString();
+    EXPECT_FALSE(windowName.trimmed().isEmpty()) << "a window without a name";
+    QList<QJsonObject> focusable;
+    collectFocusable(window, focusable);
+    int focused = 0;
+    for (const QJsonObject& node : focusable) {
+        const QString where = windowName + ": " + node["role"].toString() + " \"" + node["name"].toString() + "\"";
+        // A heading takes the focus where a view moves the reader to it, as the explainer does to each step's title.
+        const bool speaks = controlRoles.contains(node["role"].toString()) || node["role"] == "heading";
+        EXPECT_TRUE(speaks) << where.toStdString() << " takes the focus";
+        EXPECT_FALSE(node["name"].toString().trimmed().isEmpty()) << where.toStdString() << " takes the focus";
+        focused += node["states"].toArray().contains("focused") ? 1 : 0;
+    }
+    EXPECT_EQ(focused, 1) << windowName.toStdString() << " has the focus on one control";
+}
+
+/// The control so named within the node, or nothing.
+QJsonObject controlNamed(const QJsonObject& node, const QString& name)
+{
+    return findFirst(node, [&](const QJsonObject& each) {
+        return controlRoles.contains(each["role"].toString()) && each["name"] == name;
+    });
 }
 
 /// Orca, reading Dovan aloud into its log.
@@ -199,6 +254,14 @@ void pressKey(const QString& key)
     xdotool({"key", "--clearmodifiers", key});
 }
 
+/// Opens the settings on the pane so titled, with the keyboard in its window.
+void openPaneWithTheKeyboard(const QString& title)
+{
+    ASSERT_EQ(dovan({"open-pane", title.toLower()}).exitCode, 0);
+    ASSERT_TRUE(settledWindow(title).isValid()) << title.toStdString();
+    xdotool({"windowactivate", "--sync", xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"})});
+}
+
 TEST(AccessibilityOnDesktop, EveryWindowIsInTheTreeWithEachControlNamedApartInItsPlace)
 {
     startServices({"accessibility-bus", "tray"});
@@ -219,6 +282,66 @@ TEST(AccessibilityOnDesktop, EveryWindowIsInTheTreeWithEachControlNamedApartInIt
         ASSERT_FALSE(window.isEmpty()) << title.toStdString();
         expectEveryControlNamedApartAndInPlace(window);
     }
+
+    // The popover of the custom duration is a dialog named as its title, where the tree says that its segment is.
+    ASSERT_EQ(dovan({"open-pane", "awake"}).exitCode, 0);
+    ASSERT_TRUE(settledWindow("Awake").isValid());
+    const QJsonObject custom = findNode(treeOfWindow("Awake"), "radio button", "Custom");
+    ASSERT_FALSE(custom.isEmpty());
+    click(extentsOf(custom).center());
+    const QJsonObject editor = treeOfWindow("Custom hours");
+    ASSERT_FALSE(editor.isEmpty()) << "the custom duration's popover is in the tree";
+    EXPECT_EQ(editor["role"], "dialog");
+    expectEveryControlNamedApartAndInPlace(editor);
+}
+
+TEST(AccessibilityOnDesktop, PlacesEachControlInTheScreensPixelsWhenTheWindowsAreDrawnAtTwiceTheScale)
+{
+    startServices({"accessibility-bus", "tray"});
+    qputenv("QT_SCALE_FACTOR", "2");
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    qunsetenv("QT_SCALE_FACTOR");
+
+    // Where the display server shows each window is where the tree says it is, and all that it holds lies within.
+    click(trayIconGeometry().center());
+    ASSERT_TRUE(becomesOpen(true));
+    const QJsonObject popover = treeOfWindow("Dovan");
+    ASSERT_FALSE(popover.isEmpty());
+    EXPECT_EQ(extentsOf(popover), popoverGeometry());
+    expectEveryControlNamedApartAndInPlace(popover);
+    pressKey("Escape");
+
+    ASSERT_EQ(dovan({"open-pane", "awake"}).exitCode, 0);
+    const QRect drawn = settledWindow("Awake");
+    ASSERT_TRUE(drawn.isValid());
+    const QJsonObject window = treeOfWindow("Awake");
+    EXPECT_EQ(extentsOf(window), drawn);
+    expectEveryControlNamedApartAndInPlace(window);
+}
+
+TEST(AccessibilityOnDesktop, EachSecondaryWindowOpensWithTheFocusOnANamedControl)
+{
+    startServices({"accessibility-bus"});
+    const RunningDovan program;
+    ASSERT_EQ(dovan({"open-pane", "about"}).exitCode, 0);
+    // What's New comes first, over the settings window.
+    expectFocusOnlyOnNamedControls(treeOfWindow("What’s New"));
+    pressKey("Escape");
+    ASSERT_TRUE(settledWindow("About").isValid());
+    expectFocusOnlyOnNamedControls(treeOfWindow("About"));
+
+    for (const QString button : {"Versions", "Roadmap", "Follow Us", "Credits"}) {
+        const QJsonObject control = controlNamed(treeOfWindow("About"), button);
+        ASSERT_FALSE(control.isEmpty()) << button.toStdString();
+        click(extentsOf(control).center());
+        const QString title = button == "Roadmap" ? "Dovan Roadmap" : button == "Credits" ? "Dovan Credits" : button;
+        ASSERT_TRUE(settledWindow(title).isValid()) << title.toStdString();
+        const QJsonObject window = treeOfWindow(title);
+        expectFocusOnlyOnNamedControls(window);
+        expectEveryControlNamedApartAndInPlace(window);
+        xdotool({"key", "--clearmodifiers", "alt+F4"});
+        ASSERT_TRUE(eventually([&] { return windowGeometries("^" + title + "$").isEmpty(); })) << title.toStdString();
+    }
 }
 
 TEST(ScreenReaderOnDesktop, SpeaksThePopoverAsTheKeyboardGoesThroughItAndSwitchesDovanOn)
@@ -227,12 +350,16 @@ TEST(ScreenReaderOnDesktop, SpeaksThePopoverAsTheKeyboardGoesThroughItAndSwitche
     startServices({"tray"});
     const RunningDovan program;
     click(trayIconGeometry().center());
-    ASSERT_TRUE(reader.says({"Activate Dovan", "push button", "Off"})) << reader.transcript();
+    ASSERT_TRUE(reader.says({"Activate Dovan", "toggle button", "not pressed", "Off"})) << reader.transcript();
 
+    // Each switch says what it shows, and whether it is on.
     const QStringList controls[] = {
-        {"Choose duration", "push button"},      {"Turn on Keep Lid Awake", "push button", "Off"},
-        {"Turn on Deep Control", "push button"}, {"Settings", "push button"},
-        {"Quit Dovan", "push button"},           {"Activate Dovan", "push button"},
+        {"Choose duration", "push button"},
+        {"Closed Lid Mode", "toggle button", "not pressed", "Off"},
+        {"Deep Control", "toggle button", "not pressed", "Off"},
+        {"Settings", "push button"},
+        {"Quit Dovan", "push button"},
+        {"Activate Dovan", "toggle button"},
     };
     for (const auto& words : controls) {
         pressKey("Tab");
@@ -246,30 +373,60 @@ TEST(ScreenReaderOnDesktop, SpeaksThePopoverAsTheKeyboardGoesThroughItAndSwitche
     pressKey("shift+Tab");
     EXPECT_TRUE(reader.says({"Quit Dovan", "push button"})) << reader.transcript();
     pressKey("Tab");
-    EXPECT_TRUE(reader.says({"Deactivate Dovan", "push button", "On"})) << reader.transcript();
+    EXPECT_TRUE(reader.says({"Deactivate Dovan", "toggle button", "pressed", "On"})) << reader.transcript();
+    // A card says its new state as it is pressed.
+    for (const char* key : {"Tab", "Tab", "Tab"})
+        pressKey(key);
+    ASSERT_TRUE(reader.says({"Deep Control", "toggle button", "not pressed"})) << reader.transcript();
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"space", "pressed"})) << reader.transcript();
+}
+
+TEST(ScreenReaderOnDesktop, OpensTheDurationMenuOnTheChosenDurationAndSaysTheNewChoice)
+{
+    ScreenReader reader;
+    startServices({"tray"});
+    const RunningDovan program;
+    click(trayIconGeometry().center());
+    ASSERT_TRUE(reader.says({"Activate Dovan"})) << reader.transcript();
+    pressKey("Tab");
+    ASSERT_TRUE(reader.says({"Choose duration", "push button"})) << reader.transcript();
+
+    // The focus goes into the menu, to the duration chosen now; each one says whether it is the one.
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"Indefinite", "selected", "radio menu item"})) << reader.transcript();
+    pressKey("Up");
+    EXPECT_TRUE(reader.says({"12 hours", "not selected", "radio menu item"})) << reader.transcript();
+    pressKey("Return");
+    EXPECT_TRUE(reader.says({"12 hours", "Selected"})) << reader.transcript();
+    EXPECT_TRUE(eventually([] { return storedPreference("activeInterval") == 7; }));
 }
 
 TEST(ScreenReaderOnDesktop, SpeaksEachSettingsPaneAsAPageAndItsControlsWithTheirState)
 {
-    // A listener who asks for it hears which page of how many is in focus.
-    ScreenReader reader({{"enablePositionSpeaking", true}});
+    // With the screen reader's default settings, each page says which one of how many it is.
+    ScreenReader reader;
     const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
-    ASSERT_EQ(dovan({"open-pane", "start"}).exitCode, 0);
-    ASSERT_TRUE(settledWindow("Start").isValid());
-    xdotool({"windowactivate", "--sync", xdotool({"search", "--onlyvisible", "--name", "^Start$"})});
+    openPaneWithTheKeyboard("Start");
 
-    // The toolbar comes first, its selected page in focus; each pane is a page, which Space opens.
+    // The toolbar comes first, its selected page in focus; each pane is a page, which Space opens, and the arrow
+    // keys go to the next or the previous page and open it.
     ASSERT_TRUE(reader.says({"Start", "frame"})) << reader.transcript();
-    for (int index = 1; const QString pane : {"Awake", "Deep", "Style", "About"}) {
-        pressKey("Tab");
-        const QString position = QString("%1 of 5").arg(++index);
-        EXPECT_TRUE(reader.says({pane, "page tab", position})) << pane.toStdString() << "\n" << reader.transcript();
-        pressKey("space");
-        ASSERT_TRUE(settledWindow(pane).isValid()) << pane.toStdString();
-    }
-    for (const char* key : {"shift+Tab", "shift+Tab", "shift+Tab", "space"})
+    const std::pair<const char*, QString> pages[] = {
+        {"Tab", "Awake"},   {"space", "Awake"}, {"Tab", "Deep"},  {"space", "Deep"}, {"Right", "Style"},
+        {"Right", "About"}, {"Left", "Style"},  {"Left", "Deep"}, {"Left", "Awake"},
+    };
+    const QStringList order{"Start", "Awake", "Deep", "Style", "About"};
+    for (const auto& [key, pane] : pages) {
         pressKey(key);
-    ASSERT_TRUE(settledWindow("Awake").isValid());
+        if (QString(key) != "space") {
+            const QString position = QString("%1 of 5").arg(order.indexOf(pane) + 1);
+            EXPECT_TRUE(reader.says({pane, "page tab", position})) << pane.toStdString() << "\n" << reader.transcript();
+        }
+        if (QString(key) != "Tab") {
+            ASSERT_TRUE(settledWindow(pane).isValid()) << key << " " << pane.toStdString();
+        }
+    }
     // On through the pages to the pane, its switches, their info buttons and the duration segments.
     const QStringList awakeControls[] = {
         {"Deep", "page tab"},
@@ -292,9 +449,97 @@ TEST(ScreenReaderOnDesktop, SpeaksEachSettingsPaneAsAPageAndItsControlsWithTheir
     EXPECT_TRUE(reader.says({"selected"})) << reader.transcript();
 }
 
+TEST(ScreenReaderOnDesktop, SpeaksEachChoiceOfOneAsARadioButtonInANamedGroup)
+{
+    ScreenReader reader;
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    const struct {
+        QString pane;
+        /// From the pane's page, past the pages after it.
+        int tabs;
+        QStringList first;
+        QStringList next;
+    } groups[] = {
+        {"Start",
+         5,
+         {"Activation button", "Left-click", "not selected", "radio button"},
+         {"Right-click", "selected", "radio button"}},
+        {"Style",
+         2,
+         {"Menu bar icon style", "Dovan", "selected", "radio button"},
+         {"Leaf", "not selected", "radio button"}},
+    };
+    for (const auto& [pane, tabs, first, next] : groups) {
+        openPaneWithTheKeyboard(pane);
+        ASSERT_TRUE(reader.says({pane, "page tab"})) << reader.transcript();
+        for (int press = 0; press < tabs; ++press)
+            pressKey("Tab");
+        EXPECT_TRUE(reader.says(first)) << first.join(' ').toStdString() << "\n" << reader.transcript();
+        pressKey("Tab");
+        EXPECT_TRUE(reader.says(next)) << next.join(' ').toStdString() << "\n" << reader.transcript();
+    }
+    // The custom icon is named as it shows, and the fonts are a group of their own.
+    for (const QStringList& words : {QStringList{"Caffeine", "radio button"}, QStringList{"Add Custom", "radio button"},
+                                     QStringList{"Typography", "System", "selected", "radio button"}}) {
+        pressKey("Tab");
+        EXPECT_TRUE(reader.says(words)) << words.join(' ').toStdString() << "\n" << reader.transcript();
+    }
+    // Choosing one is heard at once.
+    pressKey("Tab");
+    EXPECT_TRUE(reader.says({"OpenDyslexic", "not selected", "radio button"})) << reader.transcript();
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"space", "selected"})) << reader.transcript();
+    EXPECT_TRUE(eventually([] { return storedPreference("dev.brenvale.dovan.typography") == "OpenDyslexic-Regular"; }));
+}
+
+TEST(ScreenReaderOnDesktop, SaysDeepControlsNewStateAsItsDialIsPressed)
+{
+    ScreenReader reader;
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    openPaneWithTheKeyboard("Deep");
+    ASSERT_TRUE(reader.says({"Deep", "page tab"})) << reader.transcript();
+    for (const char* key : {"Tab", "Tab", "Tab"})
+        pressKey(key);
+    ASSERT_TRUE(reader.says({"Deep Control", "toggle button", "not pressed", "Off"})) << reader.transcript();
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"space", "pressed"})) << reader.transcript();
+    EXPECT_TRUE(eventually([] { return storedPreference("deepAwakeEnabled") == true; }));
+}
+
+TEST(ScreenReaderOnDesktop, ReadsEachInfoPopoverFromItsHeadingAndReturnsToItsButton)
+{
+    ScreenReader reader;
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    openPaneWithTheKeyboard("Awake");
+    ASSERT_TRUE(reader.says({"Awake", "frame"})) << reader.transcript();
+
+    // From the pane's page past its pages and the first switch: the first info button, then past the next switch.
+    const struct {
+        int tabs;
+        QString topic;
+        QString text;
+    } popovers[] = {
+        {6, "Allow display sleep", "Let the display sleep while keeping your computer awake."},
+        {2, "Closed Lid Mode", "Dovan hands closed-lid wake management back to the system"},
+    };
+    for (const auto& [tabs, topic, text] : popovers) {
+        const std::string where = topic.toStdString();
+        for (int press = 0; press < tabs; ++press)
+            pressKey("Tab");
+        ASSERT_TRUE(reader.says({"About " + topic, "push button"})) << where << "\n" << reader.transcript();
+        // It opens as a dialog of that name, read whole, with the focus on its heading; Tab goes on through it.
+        pressKey("space");
+        EXPECT_TRUE(reader.says({topic, "dialog", text, topic, "heading"})) << where << "\n" << reader.transcript();
+        pressKey("Tab");
+        EXPECT_TRUE(reader.says({"tab", text})) << where << "\n" << reader.transcript();
+        pressKey("Escape");
+        EXPECT_TRUE(reader.says({"About " + topic, "push button"})) << where << "\n" << reader.transcript();
+    }
+}
+
 TEST(ScreenReaderOnDesktop, OpensTheSettingsOnAPaneWithTheFocusOnItsPage)
 {
-    ScreenReader reader({{"enablePositionSpeaking", true}});
+    ScreenReader reader;
     const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
     ASSERT_EQ(dovan({"open-pane", "about"}).exitCode, 0);
     ASSERT_TRUE(settledWindow("About").isValid());
@@ -306,13 +551,74 @@ TEST(ScreenReaderOnDesktop, OpensTheSettingsOnAPaneWithTheFocusOnItsPage)
     EXPECT_TRUE(reader.says({"Deep", "page tab", "3 of 5"})) << reader.transcript();
 }
 
+TEST(ScreenReaderOnDesktop, ReadsWhatsNewAndTheNotesOfAVersionWithCloseWithinReachOfTab)
+{
+    ScreenReader reader;
+    const RunningDovan program;
+    ASSERT_EQ(dovan({"open-pane", "about"}).exitCode, 0);
+    // The notes of this release come first, over the settings window, with the focus on their way forward.
+    ASSERT_TRUE(reader.says({"What’s New", "dialog"})) << reader.transcript();
+    EXPECT_TRUE(reader.says({"Next", "push button"})) << reader.transcript();
+    EXPECT_TRUE(reader.tabsTo({"Close", "push button"}, 3)) << reader.transcript();
+    pressKey("Escape");
+    EXPECT_TRUE(eventually([] { return windowGeometries("^What’s New$").isEmpty(); }));
+
+    ASSERT_TRUE(reader.tabsTo({"Versions", "push button"}, 12)) << reader.transcript();
+    pressKey("space");
+    ASSERT_TRUE(reader.says({"Versions", "frame"})) << reader.transcript();
+    EXPECT_TRUE(reader.says({"Show the notes of release 2.3.0", "push button"})) << reader.transcript();
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"Next", "push button"})) << reader.transcript();
+    EXPECT_TRUE(reader.tabsTo({"Close", "push button"}, 4)) << reader.transcript();
+    pressKey("Escape");
+    EXPECT_TRUE(eventually([] { return windowGeometries("^Versions$").isEmpty(); }));
+}
+
+TEST(ScreenReaderOnDesktop, OpensEachWindowOfAboutOnItsFirstControlAndClosesItWithEscape)
+{
+    ScreenReader reader;
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    ASSERT_EQ(dovan({"open-pane", "about"}).exitCode, 0);
+    ASSERT_TRUE(settledWindow("About").isValid());
+    ASSERT_TRUE(reader.says({"About", "page tab"})) << reader.transcript();
+    // The fan of cards stands first, above the actions, and brings another card forward at each press.
+    pressKey("Tab");
+    EXPECT_TRUE(reader.says({"Dovan leaf", "push button"})) << reader.transcript();
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"Dovan playing card"})) << reader.transcript();
+
+    struct Opened {
+        const char* button;
+        const char* title;
+        QStringList firstControl;
+    };
+    const Opened windows[] = {
+        {"Roadmap", "Dovan Roadmap", {"Done", "push button"}},
+        {"Follow Us", "Follow Us", {"Dovan Website", "link"}},
+        {"Credits", "Dovan Credits", {"brenvale.example", "link"}},
+    };
+    for (const auto& [button, title, firstControl] : windows) {
+        ASSERT_TRUE(reader.tabsTo({button, "push button"}, 12)) << button << "\n" << reader.transcript();
+        pressKey("space");
+        EXPECT_TRUE(reader.says({title, "frame"})) << title << "\n" << reader.transcript();
+        EXPECT_TRUE(reader.says(firstControl)) << title << "\n" << reader.transcript();
+        pressKey("Escape");
+        const QString pattern = QString("^%1$").arg(title);
+        EXPECT_TRUE(eventually([&] { return windowGeometries(pattern).isEmpty(); })) << title;
+        // The keys come back to the button that opened it.
+        EXPECT_TRUE(reader.says({button, "push button"})) << button << "\n" << reader.transcript();
+    }
+}
+
 TEST(ScreenReaderOnDesktop, StepsThroughTheExplainerWithTheFocusOnEachNewStepsTitle)
 {
     ScreenReader reader;
     const RunningDovan program({{"dovan.onboarding.state", "pending"}});
     ASSERT_TRUE(reader.says({"What is Dovan?", "dialog"})) << reader.transcript();
     EXPECT_TRUE(reader.says({"Step 1 of 4: What Dovan does", "heading"})) << reader.transcript();
-    expectEveryControlNamedApartAndInPlace(treeOfWindow("What is Dovan?"));
+    const QJsonObject explainer = treeOfWindow("What is Dovan?");
+    expectEveryControlNamedApartAndInPlace(explainer);
+    expectFocusOnlyOnNamedControls(explainer);
 
     // Return presses Next, the default button, while the focus is on the title; Escape steps back.
     const std::pair<const char*, QString> steps[] = {
@@ -338,17 +644,28 @@ TEST(ScreenReaderOnDesktop, PlaysAndPausesAGameInTheArcadeByKeyboard)
     ASSERT_TRUE(reader.tabsTo({"Dovan Arcade", "push button"}, 40)) << reader.transcript();
     pressKey("space");
     ASSERT_TRUE(reader.says({"Dovan Arcade", "frame"})) << reader.transcript();
-    expectEveryControlNamedApartAndInPlace(treeOfWindow("Dovan Arcade"));
+    // The focus is on the chosen game's cover, and the arrow keys choose another.
+    EXPECT_TRUE(reader.says({"Dovan Companion: Davuzo Zerod", "selected", "radio button"})) << reader.transcript();
+    const QJsonObject library = treeOfWindow("Dovan Arcade");
+    expectEveryControlNamedApartAndInPlace(library);
+    expectFocusOnlyOnNamedControls(library);
+    pressKey("Right");
+    EXPECT_TRUE(reader.says({"Dovan Companion 2", "selected", "radio button"})) << reader.transcript();
+    pressKey("Left");
+    EXPECT_TRUE(reader.says({"Dovan Companion: Davuzo Zerod", "selected"})) << reader.transcript();
 
-    // The library, with no silent stop: the previous and next games, then Play.
-    ASSERT_TRUE(reader.tabsTo({"Next game", "push button"}, 3)) << reader.transcript();
-    ASSERT_TRUE(reader.tabsTo({"Play", "push button"}, 1)) << reader.transcript();
+    // The library, with no silent stop: the next game, which is heard as it comes and takes the focus, since there
+    // is none after it; Return plays it from its cover.
+    ASSERT_TRUE(reader.tabsTo({"Next game", "push button"}, 2)) << reader.transcript();
     pressKey("space");
+    EXPECT_TRUE(reader.says({"Dovan Companion 2", "selected", "radio button"})) << reader.transcript();
+    pressKey("Return");
     ASSERT_TRUE(reader.tabsTo({"Pause", "push button"}, 12)) << reader.transcript();
     // While a game runs, Space is one of its buttons; Escape pauses it.
     pressKey("Escape");
     EXPECT_TRUE(reader.says({"Paused", "dialog"})) << reader.transcript();
-    EXPECT_TRUE(reader.tabsTo({"Sound", "check box"}, 8)) << reader.transcript();
+    expectFocusOnlyOnNamedControls(treeOfWindow("Paused"));
+    EXPECT_TRUE(reader.tabsTo({"Sound", "check box"}, 1)) << reader.transcript();
     EXPECT_TRUE(reader.tabsTo({"Continue", "push button"}, 8)) << reader.transcript();
     // The game goes on, and the focus comes back to a control of its page.
     pressKey("space");

@@ -1,10 +1,12 @@
 // Dovan on the panels and power managers that the desktops themselves ship, as a new user would meet them.
 #include "tests/desktop/RunningDovan.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+using namespace std::chrono_literals;
 using namespace test;
 
 namespace {
@@ -36,12 +38,15 @@ bool sessionManagerListsDovan()
     return flags == suspendAndIdle;
 }
 
-/// Whether the panel's watcher has Dovan's item among those that it shows.
-bool watcherListsDovan()
+/// The process that owns the name on the session bus.
+qint64 ownerProcess(const QString& name)
 {
-    return busCall("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher", "org.freedesktop.DBus.Properties.Get",
-                   {"org.kde.StatusNotifierWatcher", "RegisteredStatusNotifierItems"})
-        .contains("org.kde.StatusNotifierItem-");
+    return busCall("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus.GetConnectionUnixProcessID",
+                   {name})
+        .section(' ', 1)
+        .remove(',')
+        .remove(')')
+        .toLongLong();
 }
 
 /// A desktop whose panel shows only menus on a right click, and whose own service lists Dovan's holds.
@@ -53,7 +58,19 @@ struct MenuPanelDesktop {
     /// Empty where the desktop holds nothing itself.
     QString holdingService;
     std::function<bool()> listsDovan = [] { return true; };
+    /// As a user would, or a crash and its session.
+    std::function<void()> restartPanel;
 };
+
+/// The panel takes Dovan's item again, and no hold is lost meanwhile, nor more than a moment afterwards.
+void expectThePanelsRestartToCostNoHold(const std::function<void()>& restartPanel,
+                                        const std::function<bool()>& listsDovan)
+{
+    restartPanel();
+    EXPECT_TRUE(eventually(watcherListsDovan));
+    EXPECT_TRUE(eventually(listsDovan, 2s));
+    EXPECT_TRUE(eventuallyHolds({"idle", "sleep"}));
+}
 
 /// Opens the icon's menu with the right button and picks an entry by its place, counted from one.
 void pickFromMenu(const QRect& icon, int entry, const QRect& menuArea)
@@ -93,10 +110,30 @@ void expectBothClicksAndTheHolds(const MenuPanelDesktop& desktop)
         ASSERT_TRUE(eventually(watcherListsDovan));
         settledScreenshot(desktop.panel);
     }
+    expectThePanelsRestartToCostNoHold(desktop.restartPanel, desktop.listsDovan);
+    settledScreenshot(desktop.panel);
     pickFromMenu(icon, 1, desktop.menuArea);
     EXPECT_TRUE(eventually([] { return dovanState("active") == "false"; }));
     if (!desktop.holdingService.isEmpty()) {
         EXPECT_TRUE(eventually([&] { return !desktop.listsDovan(); }));
+    }
+}
+
+/// Killed, its tray applet goes with it; mate-session starts neither again, so the user does.
+void restartMatePanel()
+{
+    run("kill", {QString::number(ownerProcess("org.mate.Panel"))});
+    EXPECT_TRUE(eventually([] { return !watcherListsDovan(); }));
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("GSETTINGS_BACKEND", "memory");
+    environment.insert("XDG_CURRENT_DESKTOP", "MATE");
+    for (const QString program : {"mate-panel", "/usr/lib/mate-panel/notification-area-applet"}) {
+        QProcess process;
+        process.setProgram(program);
+        process.setProcessEnvironment(environment);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        ASSERT_TRUE(process.startDetached());
     }
 }
 
@@ -106,7 +143,8 @@ TEST(XfceOnDesktop, BothClicksWorkOnItsPanelAndItsPowerManagerKeepsTheHoldThroug
                                  .panel = {0, 0, 1440, 28},
                                  .menuArea = {0, 28, 300, 120},
                                  .holdingService = "xfce-power-manager",
-                                 .listsDovan = powerManagerListsDovan});
+                                 .listsDovan = powerManagerListsDovan,
+                                 .restartPanel = [] { run("xfce4-panel", {"-r"}); }});
 }
 
 TEST(MateOnDesktop, BothClicksWorkOnItsPanelAndItsSessionManagerKeepsTheHoldThroughARestart)
@@ -115,13 +153,16 @@ TEST(MateOnDesktop, BothClicksWorkOnItsPanelAndItsSessionManagerKeepsTheHoldThro
                                  .panel = {0, 0, 1440, 24},
                                  .menuArea = {1140, 24, 300, 120},
                                  .holdingService = "mate-session",
-                                 .listsDovan = sessionManagerListsDovan});
+                                 .listsDovan = sessionManagerListsDovan,
+                                 .restartPanel = restartMatePanel});
 }
 
 TEST(LxqtOnDesktop, BothClicksWorkOnItsPanel)
 {
-    expectBothClicksAndTheHolds(
-        {.services = {"logind", "lxqt-panel"}, .panel = {0, 0, 1440, 28}, .menuArea = {0, 28, 300, 120}});
+    expectBothClicksAndTheHolds({.services = {"logind", "lxqt-panel"},
+                                 .panel = {0, 0, 1440, 28},
+                                 .menuArea = {0, 28, 300, 120},
+                                 .restartPanel = [] { stopServices({"lxqt-panel"}), startServices({"lxqt-panel"}); }});
 }
 
 TEST(GnomeOnDesktop, OnAPlainTrayARightClickOnlyTogglesAndTheSessionKeepsTheHoldThroughARestart)
@@ -145,8 +186,14 @@ TEST(GnomeOnDesktop, OnAPlainTrayARightClickOnlyTogglesAndTheSessionKeepsTheHold
     startServices({"gnome-session"});
     EXPECT_TRUE(eventually(sessionManagerListsDovan));
 
-    click(icon.center());
-    expectPopoverBeside(icon);
+    // A tray that embeds its icons takes no names, but is still worth restarting.
+    stopServices({"tray"});
+    startServices({"tray"});
+    EXPECT_TRUE(eventually(sessionManagerListsDovan, 2s));
+    EXPECT_TRUE(eventuallyHolds({"idle", "sleep"}));
+    const QRect embedded = trayIconGeometry();
+    click(embedded.center());
+    expectPopoverBeside(embedded);
     EXPECT_EQ(dovanState("active"), "true");
 }
 
@@ -221,6 +268,17 @@ TEST(SwayOnDesktop, StartsUnaskedAndOpensASmallPopoverByTheIconOfWaybar)
     stopServices({"logind"});
     startServices({"logind"});
     EXPECT_TRUE(eventuallyHolds({"idle", "sleep"}));
+
+    // sway starts its bar again as it reloads, which is how a user gets a bar back that has gone.
+    expectThePanelsRestartToCostNoHold(
+        [] {
+            run("kill", {QString::number(ownerProcess("org.kde.StatusNotifierWatcher"))});
+            EXPECT_TRUE(eventually([] { return !watcherListsDovan(); }));
+            const auto socket = QDir("/run/sway").entryList({"sway-ipc.*.sock"}, QDir::System).value(0);
+            const auto reload = run("swaymsg", {"-s", "/run/sway/" + socket, "reload"});
+            EXPECT_EQ(reload.exitCode, 0) << reload.errors.toStdString() << reload.output.toStdString();
+        },
+        [] { return true; });
 }
 
 } // namespace

@@ -51,7 +51,8 @@ TEST(KeepAwakeOnDesktop, NothingIsHeldOnceDovanHasGone)
 TEST(KeepAwakeOnDesktop, ARefusalIsToldAndHoldsAreTakenWhenLogindComesOrComesBack)
 {
     startServices({"notifications"});
-    RunningDovan program({}, {"dovan://activate", "dovan://closed-lid?on=1"});
+    RunningDovan program;
+    dovan({"dovan://activate", "dovan://closed-lid?on=1"});
     EXPECT_TRUE(eventuallyLogs("notifications", "body: 'Dovan cannot prevent sleep"));
     EXPECT_FALSE(serviceLog("notifications").contains("now active"));
     EXPECT_TRUE(program.log().contains("Failed to disable idle sleep"));
@@ -65,6 +66,32 @@ TEST(KeepAwakeOnDesktop, ARefusalIsToldAndHoldsAreTakenWhenLogindComesOrComesBac
     run("rm", {"-r", "/run/systemd/inhibit"});
     startServices({"logind"});
     EXPECT_TRUE(eventuallyHolds(sleepAndIdle));
+}
+
+/// Whether the text is on the shown popover, as a screen reader reads it.
+bool popoverSays(const QString& text)
+{
+    return run(sourcePath("tools/desktop/accessibility-tree"), {"Dovan"}).output.contains('"' + text + '"');
+}
+
+TEST(KeepAwakeOnDesktop, WithNoPowerServiceNothingClaimsToKeepTheComputerAwake)
+{
+    startServices({"accessibility-bus", "tray"});
+    const RunningDovan program({{"keepAwakeWithClosedLid", true}});
+    const auto activation = dovan({"activate"});
+    EXPECT_EQ(activation.exitCode, 1);
+    EXPECT_EQ(activation.errors,
+              "dovan: Dovan cannot prevent sleep: no power service granted it. It will as soon as one does.");
+    EXPECT_EQ(dovanState("active"), "true");
+    EXPECT_EQ(dovanState("keepAwakeWithClosedLid"), "false");
+
+    click(trayIconGeometry().center());
+    EXPECT_TRUE(eventually([] { return popoverSays("Sleep Not Prevented: No Power Service"); }));
+    startServices({"logind"});
+    EXPECT_TRUE(eventually([] { return popoverSays("Keeping System Awake"); }));
+    const auto again = dovan({"activate"});
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.errors, "");
 }
 
 TEST(KeepAwakeOnDesktop, SessionServicesAreAskedAndGetOnlyTheirOwnCookiesBack)

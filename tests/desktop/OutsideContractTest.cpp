@@ -1,8 +1,11 @@
+#include "Platform/files/Files.h"
 #include "tests/desktop/RunningDovan.h"
 #include "tests/support/LocalHttpServer.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -17,6 +20,17 @@ CommandResult callDovan(const QString& method, const QStringList& arguments = {}
         "dbus-send",
         QStringList{"--session", "--print-reply=literal", "--dest=com.pellworth.Dovan", "/com/pellworth/Dovan", method}
             + arguments);
+}
+
+/// Ends the Dovan that a command started in the background, as logging out would.
+void stopInstance()
+{
+    const QString owner = busCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                  "org.freedesktop.DBus.GetConnectionUnixProcessID", {"com.pellworth.Dovan"});
+    const auto processID = QRegularExpression(R"(uint32 (\d+))").match(owner).captured(1).toInt();
+    ASSERT_GT(processID, 0) << owner.toStdString();
+    ASSERT_EQ(kill(processID, SIGTERM), 0);
+    ASSERT_TRUE(eventually([] { return dovan({"get-state"}).output == "unavailable"; }));
 }
 
 TEST(OutsideContractOnDesktop, QueriesStartNothingButActionsDo)
@@ -40,28 +54,95 @@ TEST(OutsideContractOnDesktop, FailureAndBadUsageSayWhy)
     EXPECT_EQ(misuse.exitCode, 2);
     EXPECT_TRUE(misuse.errors.contains("5m, 10m"));
 
-    const auto withoutDisplay = run("env", {"-u", "DISPLAY", programPath("dovan"), "activate"});
-    EXPECT_EQ(withoutDisplay.exitCode, 1);
-    EXPECT_EQ(withoutDisplay.output, "");
-    EXPECT_TRUE(withoutDisplay.errors.contains("Could not open Dovan deep link URL."));
+    // Refused before anything starts, so none of these leaves a Dovan running.
+    const std::pair<QStringList, QString> refusals[]{
+        {{"dovan://duration?preset=2h"}, "A duration needs preset= one of 5m"},
+        {{"dovan://closed-lid?enabled=maybe"}, "The link needs enabled=true or enabled=false."},
+        {{"set-duration", "custom", "--hours", "-1"}, "--hours takes a whole number from 0 up, not '-1'."},
+        {{"focus-filter", "--activate", "--hours", "2"}, "count only for the custom preset"},
+    };
+    for (const auto& [arguments, reason] : refusals) {
+        const auto refused = dovan(arguments);
+        EXPECT_EQ(refused.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(refused.errors.startsWith("dovan: ") && refused.errors.contains(reason))
+            << refused.errors.toStdString();
+        EXPECT_EQ(refused.output, "");
+    }
+    EXPECT_EQ(dovan({"get-state"}).output, "unavailable");
+
+    for (const auto& arguments : {QStringList{"activate"}, QStringList{"dovan://activate"}}) {
+        const auto withoutDisplay = run("env", QStringList{"-u", "DISPLAY", programPath("dovan")} + arguments);
+        EXPECT_EQ(withoutDisplay.exitCode, 1);
+        EXPECT_EQ(withoutDisplay.output, "");
+        EXPECT_EQ(withoutDisplay.errors, "dovan: Dovan is not running, and there is no display to start it on.");
+    }
 }
 
-TEST(OutsideContractOnDesktop, TenLaunchesAtOnceLeaveOneInstanceAndLoseNoLink)
+TEST(OutsideContractOnDesktop, ALinkWhileDovanIsNotRunningStartsItInTheBackgroundAndReturns)
 {
-    storePreferences({{"showWindow", false}});
-    std::array<QProcess, 10> launches;
-    for (auto& launch : launches)
-        launch.start(programPath("dovan"), {"dovan://duration?preset=4h"});
+    startServices({"logind"});
+    storePreferences({{"showWindow", false}, {"dovan.onboarding.state", "completed"}});
+    QProcess link;
+    link.start(programPath("dovan"), {"dovan://duration?preset=4h", "dovan://activate", "dovan://nowhere?x=1"});
+    ASSERT_TRUE(link.waitForFinished(10'000)) << "the link became Dovan itself";
+    EXPECT_EQ(link.exitCode(), 0) << link.readAllStandardError().toStdString();
+    EXPECT_EQ(dovanState("intervalIndex"), "5");
+    EXPECT_TRUE(eventuallyHolds({"idle", "sleep"}));
+
+    const QString applications = QDir::homePath() + "/.local/share/applications";
+    QDir().mkpath(applications);
+    auto entry = readFile(sourcePath("packaging/com.pellworth.Dovan.desktop"));
+    entry.replace("Exec=dovan", "Exec=" + programPath("dovan").toUtf8());
+    ASSERT_TRUE(platform::writeFileAtomically(applications + "/com.pellworth.Dovan.desktop", entry));
+    ASSERT_EQ(run("xdg-mime", {"default", "com.pellworth.Dovan.desktop", "x-scheme-handler/dovan"}).exitCode, 0);
+    stopInstance();
+    QProcess opener;
+    opener.start("xdg-open", {"dovan://toggle"});
+    ASSERT_TRUE(opener.waitForFinished(10'000)) << "xdg-open waits for Dovan to quit";
+    EXPECT_EQ(opener.exitCode(), 0);
+    EXPECT_TRUE(eventually([] { return dovanState("active") == "true"; }));
+}
+
+TEST(OutsideContractOnDesktop, TenStartsAtOnceLeaveOneInstanceAndNoFailure)
+{
+    storePreferences({{"showWindow", false}, {"dovan.onboarding.state", "completed"}});
+    std::array<QProcess, 10> starts;
+    for (auto& start : starts)
+        start.start(programPath("dovan"));
 
     const auto isRunning = [](const QProcess& launch) { return launch.state() != QProcess::NotRunning; };
-    ASSERT_TRUE(eventually([&] { return std::ranges::count_if(launches, isRunning) == 1; }));
-    for (const auto& launch : launches)
-        EXPECT_EQ(launch.exitCode(), 0);
-    auto& survivor = *std::ranges::find_if(launches, isRunning);
+    ASSERT_TRUE(eventually([&] { return std::ranges::count_if(starts, isRunning) == 1; }));
+    for (auto& start : starts) {
+        if (!isRunning(start)) {
+            EXPECT_EQ(start.exitCode(), 0) << start.readAllStandardError().toStdString();
+        }
+    }
+}
+
+TEST(OutsideContractOnDesktop, TenLinksAtOnceStartOneInstanceAndLoseNone)
+{
+    LocalHttpServer server;
+    overlayBuildInfo({{"analyticsURL", server.url().toString()}, {"analyticsAppID", "test"}});
+    storePreferences({{"showWindow", false}, {"dovan.onboarding.state", "completed"}});
+    std::array<QProcess, 10> links;
+    for (auto& link : links)
+        link.start(programPath("dovan"), {"dovan://duration?preset=4h"});
+    for (auto& link : links) {
+        ASSERT_TRUE(link.waitForFinished(20'000));
+        EXPECT_EQ(link.exitCode(), 0) << link.readAllStandardError().toStdString();
+    }
     EXPECT_EQ(dovanState("intervalIndex"), "5");
-    survivor.terminate();
-    survivor.waitForFinished();
-    EXPECT_EQ(survivor.readAllStandardError().count("applyActiveInterval: 5"), 10);
+
+    stopInstance();
+    QStringList received;
+    for (const auto& request : server.requests) {
+        for (const auto& signal : QJsonDocument::fromJson(request.body)["signals"].toArray()) {
+            const auto fields = signal.toObject();
+            received.append(fields["name"].toString() + ' ' + fields["parameters"]["source"].toString());
+        }
+    }
+    EXPECT_EQ(received.count("app_launched "), 1);
+    EXPECT_EQ(received.count("mac_action_invoked deep_link"), 10);
 }
 
 TEST(OutsideContractOnDesktop, IntentsAreMethodsOnTheBusAndTheControlStateFollows)
@@ -99,6 +180,41 @@ TEST(OutsideContractOnDesktop, MalformedLinksAndAnUnwritableFileLoseNothing)
            "dovan://duration?preset=custom&seconds=9223372036854775807", "dovan://activate"});
     EXPECT_TRUE(dovanState("remaining").startsWith("2562047788015215:"));
     EXPECT_EQ(readFile(preferencesPath()), before);
+}
+
+TEST(OutsideContractOnDesktop, AValueDovanCannotReadCostsOnlyThatValueAndIsToldOnce)
+{
+    startServices({"logind", "notifications"});
+    const QByteArray deep = QByteArray(5000, '[') + QByteArray(5000, ']');
+    const QByteArray damaged = R"({"showWindow": false, "dovan.onboarding.state": "completed", "activeInterval": 6,
+        "customIntervalHours": 1e999, "companion.cloud.deviceID.v1": "3f1c2a9e-0d4b-4e57-9a51-6c2f8e1b7d30",
+        "companion.cloud.takenCommands.v1": {"mailbox": "m", "commands": )"
+        + deep + "}}";
+    ASSERT_TRUE(platform::writeFileAtomically(preferencesPath(), damaged));
+    const QString unfinished = QFileInfo(preferencesPath()).path() + "/.preferences.json.saving-Ab12Cd";
+    ASSERT_TRUE(platform::writeFileAtomically(unfinished, "half"));
+
+    ASSERT_EQ(dovan({"activate"}).exitCode, 0);
+    EXPECT_EQ(dovanState("intervalIndex"), "6");
+    EXPECT_EQ(readFile(preferencesPath() + ".unreadable"), damaged);
+    EXPECT_FALSE(QFile::exists(unfinished));
+    const auto stored = QJsonDocument::fromJson(readFile(preferencesPath()));
+    EXPECT_EQ(stored["companion.cloud.deviceID.v1"], "3f1c2a9e-0d4b-4e57-9a51-6c2f8e1b7d30");
+    EXPECT_TRUE(stored["customIntervalHours"].isUndefined());
+    EXPECT_EQ(stored["dovan.onboarding.state"], "completed");
+    const QString told = "Some settings could not be read and are back to their defaults.";
+    const QString activated = "Dovan is now active for 8 hours.";
+    ASSERT_TRUE(eventually([&] { return serviceLog("notifications").contains(activated); }));
+    const auto toldAtFirst = serviceLog("notifications").count(told);
+    const auto activatedAtFirst = serviceLog("notifications").count(activated);
+    EXPECT_GT(toldAtFirst, 0);
+
+    stopInstance();
+    ASSERT_EQ(dovan({"activate"}).exitCode, 0);
+    EXPECT_EQ(dovanState("intervalIndex"), "6");
+    ASSERT_TRUE(eventually([&] { return serviceLog("notifications").count(activated) == 2 * activatedAtFirst; }));
+    EXPECT_EQ(serviceLog("notifications").count(told), toldAtFirst);
+    EXPECT_FALSE(QFile::exists(preferencesPath() + ".unreadable-2"));
 }
 
 TEST(OutsideContractOnDesktop, SignalsReachAConfiguredServiceEvenAtQuit)

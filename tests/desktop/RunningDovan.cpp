@@ -93,6 +93,13 @@ bool inhibitorsNameDovan(const QString& service, const QString& path, const QStr
     return busCall(service, path, method).contains("'Dovan'");
 }
 
+bool watcherListsDovan()
+{
+    return busCall("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher", "org.freedesktop.DBus.Properties.Get",
+                   {"org.kde.StatusNotifierWatcher", "RegisteredStatusNotifierItems"})
+        .contains("org.kde.StatusNotifierItem-");
+}
+
 QString xdotool(const QStringList& arguments)
 {
     return run("xdotool", arguments).output;

@@ -37,6 +37,9 @@ QString busCall(const QString& service, const QString& path, const QString& meth
 /// Whether a power manager's list of what holds it back, as that method answers it, names Dovan.
 bool inhibitorsNameDovan(const QString& service, const QString& path, const QString& method);
 
+/// Whether the panel's watcher has Dovan's item among those that it shows.
+bool watcherListsDovan();
+
 /// Runs xdotool and answers what it printed.
 QString xdotool(const QStringList& arguments);
 /// Where the visible windows with that title are.

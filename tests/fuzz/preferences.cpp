@@ -27,9 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What was read must be written back as it was, less nothing.
     const QStringList before = store.storedKeys();
     platform::PreferenceStore reread(path);
-    if (reread.storedKeys() != before)
+    if (reread.storedKeys() != before || reread.unreadable())
         __builtin_trap();
-    // Damaged files are set aside beside it, and would pile up.
+    // Damaged files are kept beside it, and would pile up.
     QDir here(folder.path());
     for (const auto& name : here.entryList(QDir::Files | QDir::Hidden))
         here.remove(name);

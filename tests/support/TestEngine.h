@@ -11,13 +11,16 @@ namespace test {
 
 struct FakeSleepInhibitor : platform::SleepInhibitor {
     struct Hold : platform::SleepHold {
-        Hold(FakeSleepInhibitor& owner, platform::HoldKind kind)
+        Hold(FakeSleepInhibitor& owner, platform::HoldKind kind, std::function<void()> onGrantChanged)
             : owner(owner)
             , entry(owner.held.insert(kind))
+            , onGrantChanged(std::move(onGrantChanged))
         {
+            owner.holds.insert(this);
         }
         ~Hold() override
         {
+            owner.holds.erase(this);
             if (owner.held.count(*entry) == 1)
                 owner.ended.append(*entry);
             owner.held.erase(entry);
@@ -26,16 +29,29 @@ struct FakeSleepInhibitor : platform::SleepInhibitor {
 
         FakeSleepInhibitor& owner;
         std::multiset<platform::HoldKind>::iterator entry;
+        std::function<void()> onGrantChanged;
     };
 
-    std::unique_ptr<platform::SleepHold> hold(platform::HoldKind kind) override
+    std::unique_ptr<platform::SleepHold> hold(platform::HoldKind kind, std::function<void()> onGrantChanged) override
     {
         ++requestCount;
-        return std::make_unique<Hold>(*this, kind);
+        return std::make_unique<Hold>(*this, kind, std::move(onGrantChanged));
+    }
+
+    /// As a service does that comes, leaves or answers late: each hold of the kind hears of it.
+    void setRefused(platform::HoldKind kind, bool isRefused)
+    {
+        if (isRefused ? !refused.insert(kind).second : refused.erase(kind) == 0)
+            return;
+        for (Hold* hold : std::set(holds)) {
+            if (holds.contains(hold) && *hold->entry == kind)
+                hold->onGrantChanged();
+        }
     }
 
     std::multiset<platform::HoldKind> held;
     std::set<platform::HoldKind> refused;
+    std::set<Hold*> holds;
     /// Each time that the last hold of a kind was dropped.
     QList<platform::HoldKind> ended;
     int requestCount = 0;

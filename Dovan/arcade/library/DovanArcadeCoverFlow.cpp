@@ -2,9 +2,11 @@
 
 #include "Dovan/arcade/library/DovanArcadeCover.h"
 #include "Quillox/foundation/controls/Accessibility.h"
+#include "Quillox/foundation/design/Painting.h"
 #include "Quillox/foundation/design/Theme.h"
 
 #include <QAccessibleWidget>
+#include <QPainter>
 
 #include <numeric>
 
@@ -22,12 +24,21 @@ constexpr qreal coastingTime = 250;
 /// unless the pointer had rested for this many.
 constexpr quint64 restingTime = 80;
 
+/// Stands for its cover, which the stage draws; it draws only the focus ring.
 class CoverButton : public QAbstractButton {
 public:
     using QAbstractButton::QAbstractButton;
 
 protected:
-    void paintEvent(QPaintEvent*) override {}
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!showsFocusRing(*this))
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintFocusRing(painter, *this, QRectF(rect()).adjusted(1, 1, -1, -1),
+                       QuilloxDesignTokens::standard.radius.compact);
+    }
 };
 
 /// A group of covers whose value is the selected game, and which can be stepped through.
@@ -41,10 +52,10 @@ public:
 
     using QAccessibleWidget::QAccessibleWidget;
 
+    /// Only as the value: each cover says whether it is the one selected, and a description would repeat that.
     QString text(QAccessible::Text kind) const override
     {
-        const bool asksForValue = kind == QAccessible::Value || kind == QAccessible::Description;
-        return asksForValue ? flow().selection().title() : QAccessibleWidget::text(kind);
+        return kind == QAccessible::Value ? flow().selection().title() : QAccessibleWidget::text(kind);
     }
 
     QStringList actionNames() const override { return {increaseAction(), decreaseAction()}; }
@@ -74,13 +85,18 @@ DovanArcadeCoverFlow::DovanArcadeCoverFlow(ArcadeResources resources, const Quil
 {
     QAccessible::installFactory(AccessibleCoverFlow::make);
     setObjectName("arcade.coverFlow");
+    setAccessibleName(tr("Games"));
+    // A choice of one: the keyboard stops at the selected cover, and the arrow keys choose another.
     for (const ArcadeGame game : ArcadeGame::allCases()) {
         auto* button = new CoverButton(this);
         button->setAttribute(Qt::WA_TransparentForMouseEvents);
-        button->setFocusPolicy(Qt::NoFocus);
-        setAccessibility(
-            button,
-            {.label = game.title(), .hint = tr("Select this game"), .identifier = "arcade.game." + game.rawValue()});
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+        setAccessibility(button,
+                         {.label = game.title(),
+                          .hint = tr("Select this game"),
+                          .identifier = "arcade.game." + game.rawValue(),
+                          .role = QAccessible::RadioButton});
         connect(button, &QAbstractButton::clicked, this, [this, index = int(m_buttons.size())] { select(index); });
         m_buttons.push_back(button);
     }
@@ -91,6 +107,26 @@ DovanArcadeCoverFlow::DovanArcadeCoverFlow(ArcadeResources resources, const Quil
     connect(&m_wheel, &DovanArcadeMacCoverWheel::ended, this,
             [this] { interact([&] { m_interaction.wheelEnded(); }, settling); });
     connect(&Theme::shared(), &Theme::changed, this, [this] { m_pictures.clear(); });
+    showSelectedCover();
+}
+
+QWidget* DovanArcadeCoverFlow::selectedCover() const
+{
+    return m_buttons[std::size_t(selectedIndex())];
+}
+
+void DovanArcadeCoverFlow::showSelectedCover()
+{
+    const bool hadFocus = std::ranges::any_of(m_buttons, &QWidget::hasFocus);
+    for (QAbstractButton* button : m_buttons) {
+        const bool isSelected = button == selectedCover();
+        button->setFocusPolicy(isSelected ? Qt::TabFocus : Qt::NoFocus);
+        if (isSelected)
+            button->setChecked(true);
+    }
+    // So that a listener who chose with the arrow keys hears the cover now chosen.
+    if (hadFocus)
+        selectedCover()->setFocus(Qt::OtherFocusReason);
 }
 
 void DovanArcadeCoverFlow::select(int index)
@@ -108,8 +144,7 @@ void DovanArcadeCoverFlow::interact(const std::function<void()>& change, Motion 
         m_position.animateTo(m_interaction.position(), motion);
 
     if (selectedIndex() != before) {
-        QAccessibleEvent announcement(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&announcement);
+        showSelectedCover();
         emit selectionChanged();
     }
 }
@@ -185,7 +220,16 @@ void DovanArcadeCoverFlow::placeCovers()
         geometry().adjusted(-overflow.width(), -overflow.height(), overflow.width(), overflow.height()));
     m_stage->update();
     for (const int index : indicesBackToFront())
-        m_buttons[index]->setGeometry(outlineOf(index).boundingRect() & rect());
+        m_buttons[index]->setGeometry(artOutlineOf(index).boundingRect() & rect());
+}
+
+QPolygon DovanArcadeCoverFlow::artOutlineOf(int index) const
+{
+    // The picture is the cover's art with its reflection below, and is drawn about the flow's centre.
+    const qreal side = m_geometry.coverWidth;
+    const QSizeF picture = m_pictures.empty() ? QSizeF(side, side) : m_pictures[index].deviceIndependentSize();
+    const QRectF art(-picture.width() / 2, -picture.height() / 2, side, side);
+    return transformOf(index).map(QPolygonF(art)).translated(QRectF(rect()).center()).toPolygon();
 }
 
 std::vector<int> DovanArcadeCoverFlow::indicesBackToFront() const
@@ -226,6 +270,8 @@ std::vector<PlacedCover> DovanArcadeCoverFlow::placedCovers()
             m_pictures.push_back(renderDovanArcadeCover(game, m_resources, m_geometry.tokens, m_geometry.coverWidth,
                                                         devicePixelRatio()));
         }
+        // Now that the reflections' heights are known, the covers' stand-ins can lie over their art.
+        placeCovers();
     }
     std::vector<PlacedCover> covers;
     for (const int index : indicesBackToFront()) {

@@ -23,6 +23,8 @@ public:
     int selectedIndex() const { return m_interaction.selectedIndex(); }
     /// Clamped to the list of games.
     void select(int index);
+    /// What stands for the selected cover towards the keyboard and assistive tools.
+    QWidget* selectedCover() const;
 
     /// Resizes the flow to fit.
     void setWidths(qreal coverWidth, qreal availableWidth);
@@ -51,9 +53,13 @@ private:
     /// Makes a change to the interaction, and has the covers and the selection follow it.
     void interact(const std::function<void()>& change, quillox::Motion motion);
     void placeCovers();
+    /// Marks the selected cover, which takes the focus from the one before.
+    void showSelectedCover();
     std::vector<int> indicesBackToFront() const;
     QTransform transformOf(int index) const;
     QPolygon outlineOf(int index) const;
+    /// Where its art lies, without the reflection.
+    QPolygon artOutlineOf(int index) const;
     std::optional<int> coverAt(QPoint point) const;
     std::vector<PlacedCover> placedCovers();
 
@@ -63,7 +69,7 @@ private:
     quillox::AnimatedValue m_position;
     DovanArcadeMacCoverWheel m_wheel;
     CoverFlowStage* m_stage;
-    /// Unseen: they stand for the covers towards assistive tools.
+    /// Unseen but for the focus ring: they stand for the covers towards the keyboard and assistive tools.
     std::vector<QAbstractButton*> m_buttons;
     /// At the present size, and only while the flow is visible.
     std::vector<QImage> m_pictures;

@@ -23,6 +23,9 @@ DovanArcadeLicensesView::DovanArcadeLicensesView(const ArcadeResources& resource
     }}.padding(spacing));
     // clang-format on
     fillWith(credits);
+    // Nothing but text, read by scrolling, so the keyboard stops at it.
+    credits->setFocusPolicy(Qt::TabFocus);
+    setAccessibility(credits, {.label = windowTitle(), .role = QAccessible::Pane});
     setFocusProxy(credits);
 }
 

@@ -29,8 +29,6 @@ DovanArcadeView::DovanArcadeView(const QuilloxDesignTokens& tokens, ArcadeEnviro
     m_play->setObjectName("arcade.play");
     const auto showLicenses = [this] { navigation().push(new DovanArcadeLicensesView(m_environment.resources)); };
     setToolbar(Row{0, {toolbarButton(tr("Credits & Licenses"), "info", "arcade.licenses", showLicenses)}});
-    // It would take a stop of its own and say nothing; the controls in it take the keyboard.
-    m_scrollView->setFocusPolicy(Qt::NoFocus);
     fillWith(m_scrollView);
     addShortcuts();
     new DovanArcadeArtworkLifetime(this);
@@ -44,6 +42,11 @@ DovanArcadeView::DovanArcadeView(const QuilloxDesignTokens& tokens, ArcadeEnviro
 void DovanArcadeView::play()
 {
     navigation().push(new DovanArcadePlayerView(m_flow->selection(), m_tokens, m_environment));
+}
+
+void DovanArcadeView::focusSelection()
+{
+    m_flow->selectedCover()->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* DovanArcadeView::makeControlsRow()
@@ -73,8 +76,10 @@ void DovanArcadeView::addShortcuts()
     defaultAction->setKeys({Qt::Key_Return, Qt::Key_Enter});
     defaultAction->setAutoRepeat(false);
     connect(defaultAction, &QShortcut::activated, this, [this] {
+        // A cover only selects its game, which is selected already once it has the focus: Return plays it.
         auto* focused = qobject_cast<QAbstractButton*>(window()->focusWidget());
-        (focused && showsFocusRing(*focused) ? focused : m_play)->click();
+        const bool isCover = focused && m_flow->isAncestorOf(focused);
+        (focused && showsFocusRing(*focused) && !isCover ? focused : m_play)->click();
     });
 }
 
@@ -82,11 +87,17 @@ void DovanArcadeView::showSelection()
 {
     const int position = m_flow->selectedIndex() + 1;
     const int count = ArcadeGame::allCases().size();
+    const QString positionName = tr("Game %1 of %2").arg(position).arg(count);
+    // A step button that has just brought on the last game in its direction would lose the focus to whatever follows
+    // it. The cover of the game that has come takes it, so that a listener hears which game that is.
+    QWidget* focus = window()->focusWidget();
+    if ((focus == m_previous && position == 1) || (focus == m_next && position == count))
+        m_flow->selectedCover()->setFocus(Qt::OtherFocusReason);
     m_previous->setEnabled(position > 1);
     m_next->setEnabled(position < count);
     m_position->setText(tr("%1 / %2").arg(position).arg(count));
     // The text as shown follows, so that a listener also hears what the screen says.
-    setAccessibility(m_position, {.label = tr("Game %1 of %2").arg(position).arg(count), .value = m_position->text()});
+    setAccessibility(m_position, {.label = positionName, .value = m_position->text()});
     m_synopsis->present(m_flow->selection());
     arrange();
 }

@@ -17,6 +17,8 @@ public:
     explicit DovanArcadeView(const quillox::QuilloxDesignTokens& tokens, ArcadeEnvironment environment = {});
 
     void play();
+    /// The chosen game's cover takes the focus, as the library opens.
+    void focusSelection();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

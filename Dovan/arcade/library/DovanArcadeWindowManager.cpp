@@ -45,11 +45,12 @@ QWidget* arcadeWindow()
 QWidget* makeArcadeWindow(ArcadeEnvironment environment)
 {
     constexpr QuilloxDesignTokens tokens = QuilloxDesignTokens::standard;
-    auto* window = new NavigationStack(new DovanArcadeView(tokens, std::move(environment)));
+    auto* library = new DovanArcadeView(tokens, std::move(environment));
+    auto* window = new NavigationStack(library);
     const auto followTitle = [window] { window->setWindowTitle(window->topPage()->windowTitle()); };
     QObject::connect(window, &NavigationStack::topPageChanged, window, followTitle);
     followTitle();
-    window->topPage()->setFocus();
+    library->focusSelection();
     window->setMinimumSize(tokens.size.macInfoMinimumWidth, tokens.size.macInfoMinimumHeight);
     window->resize(tokens.size.informationContentMaximumWidth * 3 / 2, tokens.size.informationContentMaximumWidth);
     return window;

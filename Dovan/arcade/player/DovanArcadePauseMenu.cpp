@@ -71,9 +71,13 @@ QWidget* DovanArcadePauseMenu::soundRow()
     IconView* icon = rowIcon();
     auto* toggle = new Toggle({}, ToggleStyle::switchControl);
     setAccessibility(toggle, {.label = tr("Sound"), .identifier = "arcade.sound"});
+    // While the output is lost, no sound plays whatever the choice, and the switch does not claim otherwise.
     const auto follow = [this, icon, toggle] {
-        toggle->setChecked(!m_session.isMuted());
-        icon->setIcon(m_session.isMuted() ? "speaker.slash.fill" : "speaker.wave.2.fill");
+        const bool isAvailable = m_session.audioMessage().isEmpty();
+        const bool isOn = isAvailable && !m_session.isMuted();
+        toggle->setEnabled(isAvailable);
+        toggle->setChecked(isOn);
+        icon->setIcon(isOn ? "speaker.wave.2.fill" : "speaker.slash.fill");
     };
     follow();
     connect(&m_session, &DovanArcadeSession::stateChanged, this, follow);

@@ -15,6 +15,9 @@ DovanArcadePlayerView::DovanArcadePlayerView(ArcadeGame game, const QuilloxDesig
     , m_session(game, environment)
 {
     setWindowTitle(game.title());
+    // The page takes the focus, for the game. Otherwise the Back button would get it, and a Space meant for the game
+    // would press it.
+    setFocusPolicy(Qt::ClickFocus);
     fillWith(new DovanArcadeScreen(m_session, tokens), tokens.spacing.small);
     // clang-format off
     setToolbar(Row{tokens.spacing.small, {

@@ -23,25 +23,32 @@ bool restoreSavedSession(ArcadeEngine& engine, const ArcadeSnapshot& snapshot, b
 
 } // namespace
 
-std::optional<ArcadeSnapshot> loadSavedSession(const ArcadeSaveStore& store, ArcadeGame game)
+SavedSession loadSavedSession(const ArcadeSaveStore& store, ArcadeGame game)
 {
     try {
-        return store.load(game);
-    } catch (const ArcadeError&) {
+        return {store.load(game)};
+    } catch (const ArcadeError& error) {
         if (const auto aside = platform::setFileAside(store.filePath(game)))
             qCWarning(logLaunch) << "A saved session that cannot be used is kept as" << *aside;
-        return std::nullopt;
+        return {.problem = error.kind() == ArcadeError::Kind::incompatibleSave
+                    ? error.errorDescription()
+                    : ArcadeError::tr("The saved session could not be read: %1").arg(error.errorDescription())};
     }
 }
 
-QImage prepareEngine(ArcadeEngine& engine, const std::optional<ArcadeSnapshot>& snapshot, bool includingState,
-                     const std::stop_token& stop)
+PreparedEngine prepareEngine(ArcadeEngine& engine, const SavedSession& saved, bool includingState,
+                             const std::stop_token& stop)
 {
-    if (!snapshot || !restoreSavedSession(engine, *snapshot, includingState)) {
+    PreparedEngine prepared{.problem = saved.problem};
+    if (!saved.snapshot || !restoreSavedSession(engine, *saved.snapshot, includingState)) {
+        // A state that the core refuses is no secret: the player would otherwise wonder where the game went.
+        if (saved.snapshot && includingState)
+            prepared.problem = ArcadeError::incompatibleSave().errorDescription();
         for (int frame = 0; frame < arcadeWarmUpFrames && !stop.stop_requested(); ++frame)
             engine.runFrame(ArcadeInput::none, false);
     }
-    return engine.runFrame(ArcadeInput::none).pixels;
+    prepared.firstPicture = engine.runFrame(ArcadeInput::none).pixels;
+    return prepared;
 }
 
 } // namespace dovan

@@ -11,12 +11,25 @@ namespace dovan {
 /// Run unseen and unheard after power-on, so that the first picture is the game's title.
 inline constexpr int arcadeWarmUpFrames = 300;
 
-/// Nothing when there is no usable file. One that cannot be used is set aside, or the next save would destroy it.
-std::optional<ArcadeSnapshot> loadSavedSession(const ArcadeSaveStore& store, ArcadeGame game);
+/// What play starts from.
+struct SavedSession {
+    /// Nothing when there is no usable file.
+    std::optional<ArcadeSnapshot> snapshot;
+    /// Why the saved game is not where play begins, for the player. Empty when all is well.
+    QString problem;
+};
 
-/// Brings a new engine to where play begins, and answers its first picture: the saved moment if the snapshot allows
-/// it, else the title with the snapshot's battery. Gives up early when asked to stop.
-QImage prepareEngine(ArcadeEngine& engine, const std::optional<ArcadeSnapshot>& snapshot, bool includingState,
-                     const std::stop_token& stop);
+/// A file that cannot be used is set aside, or the next save would destroy it.
+SavedSession loadSavedSession(const ArcadeSaveStore& store, ArcadeGame game);
+
+struct PreparedEngine {
+    QImage firstPicture;
+    QString problem;
+};
+
+/// Brings a new engine to where play begins: the saved moment if the snapshot allows it, else the title with the
+/// snapshot's battery. Gives up early when asked to stop.
+PreparedEngine prepareEngine(ArcadeEngine& engine, const SavedSession& saved, bool includingState,
+                             const std::stop_token& stop);
 
 } // namespace dovan

@@ -21,7 +21,7 @@ ArcadeExecutors& executors()
 /// An engine with its first picture, or why there is none.
 struct Launch {
     std::shared_ptr<ArcadeEngine> engine;
-    QImage image;
+    PreparedEngine prepared;
     QString failure;
 };
 
@@ -82,7 +82,8 @@ QCoro::Task<> DovanArcadeSession::start(bool restoringState)
 
     if (launch.engine) {
         m_engine = launch.engine;
-        show(launch.image);
+        show(launch.prepared.firstPicture);
+        publish(m_errorMessage, launch.prepared.problem);
     } else {
         publish(m_errorMessage, launch.failure);
     }
@@ -90,10 +91,10 @@ QCoro::Task<> DovanArcadeSession::start(bool restoringState)
     startRunningIfReady();
 }
 
-std::shared_future<std::optional<ArcadeSnapshot>> DovanArcadeSession::snapshotToStartFrom(bool restoringState)
+std::shared_future<SavedSession> DovanArcadeSession::snapshotToStartFrom(bool restoringState)
 {
     if (m_engine && !restoringState)
-        return executors().engine.submit([engine = m_engine] { return std::optional(engine->snapshot()); });
+        return executors().engine.submit([engine = m_engine] { return SavedSession{engine->snapshot()}; });
     return executors().saveStore.submit([store = m_saveStore, game = m_game] { return loadSavedSession(store, game); });
 }
 

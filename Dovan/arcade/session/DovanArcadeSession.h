@@ -4,6 +4,7 @@
 #include "Dovan/arcade/input/ArcadeHeldKeys.h"
 #include "Dovan/arcade/input/DovanArcadeController.h"
 #include "Dovan/arcade/session/ArcadeEnvironment.h"
+#include "Dovan/arcade/session/ArcadeLaunch.h"
 #include "DovanArcadeCore/engine/ArcadeEngine.h"
 #include "DovanArcadeCore/engine/ArcadeSaveStore.h"
 
@@ -55,7 +56,7 @@ signals:
 
 private:
     /// The battery to start over with is the running game's, since the last save may have failed.
-    std::shared_future<std::optional<ArcadeSnapshot>> snapshotToStartFrom(bool restoringState);
+    std::shared_future<SavedSession> snapshotToStartFrom(bool restoringState);
     void startRunningIfReady();
     void stopRunning();
     QCoro::Task<> run(std::shared_ptr<ArcadeEngine> engine, std::stop_token stop);

@@ -18,12 +18,17 @@ CompanionTakenCommands::CompanionTakenCommands(platform::PreferenceStore& defaul
 {
 }
 
-QList<CompanionTakenCommands::Taken> CompanionTakenCommands::load() const
+void CompanionTakenCommands::trim(platform::PreferenceStore& defaults, platform::Clock& clock)
 {
-    const QVariantMap stored = m_defaults.value(companionTakenCommandsKey).toMap();
-    if (stored.value(mailboxKey).toString() != m_mailboxName)
-        return {};
-    const QDateTime oldest = m_clock.now().addSecs(-std::chrono::seconds(age).count());
+    const QVariantMap stored = defaults.value(companionTakenCommandsKey).toMap();
+    const QList<Taken> taken = takenIn(stored, clock.now());
+    if (taken.size() != stored.value(commandsKey).toList().size())
+        store(defaults, stored.value(mailboxKey).toString(), taken);
+}
+
+QList<CompanionTakenCommands::Taken> CompanionTakenCommands::takenIn(const QVariantMap& stored, const QDateTime& now)
+{
+    const QDateTime oldest = now.addSecs(-std::chrono::seconds(age).count());
     QList<Taken> taken;
     for (const QVariant& entry : stored.value(commandsKey).toList()) {
         const QVariantMap fields = entry.toMap();
@@ -33,7 +38,24 @@ QList<CompanionTakenCommands::Taken> CompanionTakenCommands::load() const
         if (!requestID.isNull() && takenAt.isValid() && takenAt >= oldest)
             taken << Taken{requestID, takenAt};
     }
+    if (taken.size() > limit)
+        taken.remove(0, taken.size() - limit);
     return taken;
+}
+
+bool CompanionTakenCommands::store(platform::PreferenceStore& defaults, const QString& mailboxName,
+                                   const QList<Taken>& taken)
+{
+    QVariantList commands;
+    for (const auto& [id, takenAt] : taken)
+        commands << QVariantMap{{idKey, id.toString(QUuid::WithoutBraces)}, {takenAtKey, takenAt}};
+    return defaults.set(companionTakenCommandsKey, QVariantMap{{mailboxKey, mailboxName}, {commandsKey, commands}});
+}
+
+QList<CompanionTakenCommands::Taken> CompanionTakenCommands::load() const
+{
+    const QVariantMap stored = m_defaults.value(companionTakenCommandsKey).toMap();
+    return stored.value(mailboxKey).toString() == m_mailboxName ? takenIn(stored, m_clock.now()) : QList<Taken>();
 }
 
 bool CompanionTakenCommands::contains(const QUuid& requestID) const
@@ -48,10 +70,7 @@ bool CompanionTakenCommands::remember(const QUuid& requestID)
     taken << Taken{requestID, m_clock.now()};
     if (taken.size() > limit)
         taken.remove(0, taken.size() - limit);
-    QVariantList commands;
-    for (const auto& [id, takenAt] : std::as_const(taken))
-        commands << QVariantMap{{idKey, id.toString(QUuid::WithoutBraces)}, {takenAtKey, takenAt}};
-    return m_defaults.set(companionTakenCommandsKey, QVariantMap{{mailboxKey, m_mailboxName}, {commandsKey, commands}});
+    return store(m_defaults, m_mailboxName, taken);
 }
 
 } // namespace dovan

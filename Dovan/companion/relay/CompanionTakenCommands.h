@@ -24,6 +24,11 @@ public:
 
     CompanionTakenCommands(platform::PreferenceStore& defaults, platform::Clock& clock, QString mailboxName);
 
+    /// Brings the stored record within its bounds, whichever mailbox it is for. Dovan calls it once it has read its
+    /// preferences: a record that outgrew them, by an edit or a copy, would slow every later save of the preferences
+    /// until the next command came in.
+    static void trim(platform::PreferenceStore& defaults, platform::Clock& clock);
+
     bool contains(const QUuid& requestID) const;
     /// False when it could not be stored, in which case it is remembered until Dovan quits.
     bool remember(const QUuid& requestID);
@@ -34,7 +39,9 @@ private:
         QDateTime takenAt;
     };
 
-    /// Newest last, with those past their age left out.
+    /// Newest last, with those past their age left out, and no more than the newest `limit`.
+    static QList<Taken> takenIn(const QVariantMap& stored, const QDateTime& now);
+    static bool store(platform::PreferenceStore& defaults, const QString& mailboxName, const QList<Taken>& taken);
     QList<Taken> load() const;
 
     platform::PreferenceStore& m_defaults;

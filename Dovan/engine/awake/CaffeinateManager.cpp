@@ -77,10 +77,15 @@ void CaffeinateManager::setHeld(HoldKind kind, bool isWanted)
     if (!isWanted) {
         m_holds.erase(kind);
     } else if (!m_holds.contains(kind)) {
-        m_holds[kind] = m_inhibitor.hold(kind);
+        m_holds[kind] = takeHold(kind);
         if (isRefused(kind))
             qCWarning(logHolds, "[Dovan] Failed to disable %s: no service granted it", nameOf(kind));
     }
+}
+
+std::unique_ptr<platform::SleepHold> CaffeinateManager::takeHold(HoldKind kind)
+{
+    return m_inhibitor.hold(kind, [this] { emit grantsChanged(); });
 }
 
 void CaffeinateManager::renew(HoldKind kind)
@@ -88,7 +93,7 @@ void CaffeinateManager::renew(HoldKind kind)
     if (!m_holds.contains(kind))
         return;
     // Take the new hold before dropping the old one, or the desktop may sleep in between.
-    auto next = m_inhibitor.hold(kind);
+    auto next = takeHold(kind);
     if (next->isGranted() || !isGranted(kind))
         m_holds[kind] = std::move(next);
 }

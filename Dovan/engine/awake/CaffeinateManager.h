@@ -35,9 +35,12 @@ public:
 signals:
     /// The system was in charge of the lid, no longer is, and refused to give it back.
     void lidProtectionLost();
+    /// A service granted a hold that none had granted, or took back the last grant of one.
+    void grantsChanged();
 
 private:
     void setHeld(platform::HoldKind kind, bool isWanted);
+    std::unique_ptr<platform::SleepHold> takeHold(platform::HoldKind kind);
     void renew(platform::HoldKind kind);
     void reassertLid();
     void followPowerChange();

@@ -42,6 +42,9 @@ void DovanAwakeController::setActive(bool isActive)
     notifyUser();
     DovanTelemetryBridge::signalEvent(isActive ? "dovan_activated" : "dovan_deactivated");
     emit activeChanged(isActive);
+    // Once the user has been told, so that the mode can be turned back off.
+    if (isActive && m_manager && m_manager->isRefused(HoldKind::lidSwitch))
+        emit closedLidRefused();
 }
 
 bool DovanAwakeController::refreshConfiguration()
@@ -102,6 +105,8 @@ void DovanAwakeController::start()
     m_services.controls.setRemainingStatus("Starting");
     m_manager.emplace(m_services.inhibitor, m_services.power, m_services.clock);
     connect(&*m_manager, &CaffeinateManager::lidProtectionLost, this, [this] { warnIfLidIsClosed(true); });
+    // What the user sees follows the services; the notification said what held at the start.
+    connect(&*m_manager, &CaffeinateManager::grantsChanged, this, &DovanAwakeController::protectionChanged);
     applyHolds();
     restartCountdown();
 }

@@ -27,6 +27,11 @@ public:
     std::chrono::seconds intervalSeconds() const { return m_preferences.selectedInterval(); }
     /// Active, and granted every hold that the settings ask for.
     bool hasConfirmedSleepProtection() const { return m_manager && !m_manager->refusedHold(); }
+    /// While active: the gravest of the holds that the settings ask for and no service has granted.
+    std::optional<platform::HoldKind> refusedHold() const
+    {
+        return m_manager ? m_manager->refusedHold() : std::nullopt;
+    }
 
     /// Ignored once termination has begun.
     void setActive(bool isActive);
@@ -48,6 +53,10 @@ signals:
     void activeChanged(bool isActive);
     /// The countdown's text; empty when a countdown gave way to an indefinite duration.
     void remainingChanged(const QString& text);
+    /// While active, a service granted a hold that none had, or the last one that had it took it back.
+    void protectionChanged();
+    /// Keeping awake began with closed-lid mode on, and nothing would hold the lid.
+    void closedLidRefused();
 
 private:
     enum class Termination { notBegun, underWay, done };

@@ -1,5 +1,6 @@
 #include "Dovan/engine/awake/LocalNotificationManager.h"
 
+#include <QDir>
 #include <QUuid>
 
 namespace dovan {
@@ -22,16 +23,17 @@ void LocalNotificationManager::postStateChangedNotification(bool isActive, std::
         postState(tr("Dovan is now active for %1.").arg(spelledOut(interval)));
 }
 
-void LocalNotificationManager::postHoldRefusedNotification(platform::HoldKind kind)
+QString LocalNotificationManager::holdRefusedText(platform::HoldKind kind)
 {
     switch (kind) {
     case platform::HoldKind::idleSleep:
-        return postState(tr("Dovan cannot prevent sleep: no power service granted it. It will as soon as one does."));
+        return tr("Dovan cannot prevent sleep: no power service granted it. It will as soon as one does.");
     case platform::HoldKind::displaySleep:
-        return postState(tr("Dovan is preventing sleep, but no service lets it keep the display on."));
+        return tr("Dovan is preventing sleep, but no service lets it keep the display on.");
     case platform::HoldKind::lidSwitch:
-        return postState(tr("Dovan is preventing sleep, but not when the lid is closed: the system refused that."));
+        return tr("Dovan is preventing sleep, but not when the lid is closed: the system refused that.");
     }
+    return {};
 }
 
 void LocalNotificationManager::postClosedLidSleepWarning(bool includeNotification)
@@ -51,6 +53,16 @@ void LocalNotificationManager::postUpdateAvailableNotification()
                      .title = tr("Updates"),
                      .body = tr("Check for and install the latest Dovan version."),
                      .isActionable = true});
+}
+
+void LocalNotificationManager::postUnreadableSettingsNotification(const QString& keptAs)
+{
+    const QString body = keptAs.isEmpty()
+        ? tr("Some settings could not be read and are back to their defaults. Dovan leaves the file as it is, so "
+             "changes are kept only until it quits.")
+        : tr("Some settings could not be read and are back to their defaults. The file as it was is kept as %1.")
+              .arg(keptAs.startsWith(QDir::homePath() + '/') ? '~' + keptAs.mid(QDir::homePath().size()) : keptAs);
+    m_notifier.post({"dovan.unreadableSettings", tr("Settings"), body});
 }
 
 void LocalNotificationManager::removeUpdateAvailableNotification()

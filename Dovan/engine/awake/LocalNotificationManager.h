@@ -27,10 +27,15 @@ public:
     /// An interval of zero means indefinitely.
     void postStateChangedNotification(bool isActive, std::chrono::seconds interval);
     /// Stands in for the state notification when no service granted one of the holds.
-    void postHoldRefusedNotification(platform::HoldKind kind);
+    void postHoldRefusedNotification(platform::HoldKind kind) { postState(holdRefusedText(kind)); }
+    /// What the user is told when no service granted the hold, here and wherever else Dovan says it.
+    static QString holdRefusedText(platform::HoldKind kind);
     /// Always beeps, since a notification cannot be seen behind a closed lid.
     void postClosedLidSleepWarning(bool includeNotification);
     void postUpdateAvailableNotification();
+    /// Said once, when Dovan could read only some of its settings. Shown even with notifications off, since settings
+    /// that the user chose have gone back to their defaults.
+    void postUnreadableSettingsNotification(const QString& keptAs);
     void removeUpdateAvailableNotification();
 
 private:

@@ -160,6 +160,30 @@ std::optional<DeepLinkRoute> DeepLinkManager::routeForURL(const QUrl& url)
     return DeepLinkRoute{DeepLinkAction::openSettings};
 }
 
+std::optional<DeepLinkManager::LinkFault> DeepLinkManager::faultOf(const QUrl& url)
+{
+    if (routeForURL(url))
+        return std::nullopt;
+    if (!url.isValid() || !isOneOf(url.scheme(), {"dovan", "https", "http"}))
+        return LinkFault::notDovanLink;
+    return isOneOf(tokenOf(url), {"duration", "interval"}) ? LinkFault::noDuration : LinkFault::noSwitchValue;
+}
+
+QString DeepLinkManager::description(DeepLinkManager::LinkFault fault)
+{
+    switch (fault) {
+    case LinkFault::notDovanLink: return QObject::tr("Dovan follows only dovan://, https:// and http:// links.");
+    case LinkFault::noDuration: {
+        QStringList presets;
+        for (const auto& info : durationPresets)
+            presets.append(info.deepLinkIdentifier);
+        return QObject::tr("A duration needs preset= one of %1, or index= 0 to 9.").arg(presets.join(", "));
+    }
+    case LinkFault::noSwitchValue: return QObject::tr("The link needs enabled=true or enabled=false.");
+    }
+    return {};
+}
+
 ActionSource DeepLinkManager::sourceForURL(const QUrl& url)
 {
     const auto named = QUrlQuery(url).queryItemValue("source", QUrl::FullyDecoded);

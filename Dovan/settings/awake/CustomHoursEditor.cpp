@@ -14,6 +14,7 @@ CustomHoursEditor::CustomHoursEditor(AppState& appState)
     , m_field(new TextField(tr("Custom hours")))
     , m_stepper(new Stepper(minimumCustomHours, maximumCustomHours, minimumCustomHours))
 {
+    setWindowTitle(tr("Custom hours"));
     const auto& spacing = settingsTokens.family.spacing;
     m_field->setAlignment(Qt::AlignTrailing);
     // clang-format off

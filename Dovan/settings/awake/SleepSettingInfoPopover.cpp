@@ -27,6 +27,7 @@ SleepSettingInfoPopover::SleepSettingInfoPopover(Topic topic)
     setFixedWidth(popoverWidth);
     setAccessibility(this, {.role = QAccessible::Grouping});
     if (topic == Topic::displaySleep) {
+        setWindowTitle(tr("Allow display sleep"));
         explanation(tr("Allow display sleep"), "display",
                     tr("Let the display sleep while keeping your computer awake."),
                     {tr("Your desktop may ask for your password again after the display turns off."),
@@ -34,6 +35,7 @@ SleepSettingInfoPopover::SleepSettingInfoPopover(Topic topic)
                         "turns off Deep Control, and turning on Deep Control turns off Allow Display Sleep.")})
             .attachTo(this);
     } else {
+        setWindowTitle(tr("Closed Lid Mode"));
         explanation(tr("Closed Lid Mode"), "laptopcomputer",
                     tr("Dovan hands closed-lid wake management back to the system while both an external display and "
                        "external power are available."),

@@ -35,6 +35,8 @@ DeepAwakeToggle::DeepAwakeToggle(std::function<void()> action)
     : CardButton({}, {}, std::move(action))
 {
     appTypography(this, TextStyle::headline);
+    // A toggle button while it switches Deep Control, which a screen reader says as pressed or not as it changes.
+    setAccessibility(this, {.role = QAccessible::Button});
 }
 
 void DeepAwakeToggle::setFace(Face face)
@@ -45,6 +47,8 @@ void DeepAwakeToggle::setFace(Face face)
     // A disc that covers the whole dial needs room beyond it for its glow.
     const int side = tokens.deepDiameter + (isSetUp ? 2 * glowRadius : 0);
     setFixedSize(side, side);
+    setCheckable(!isSetUp);
+    setChecked(face == Face::on);
     if (isSetUp)
         setAccessibility(this, {tr("Set up Deep Control"), {}, tr("Starts the optional Deep Control setup")});
     else

@@ -21,9 +21,10 @@ QString sessionNote(platform::UserInput::AccessLack lack)
 
 } // namespace
 
-DeepControlSettingSection::DeepControlSettingSection(DeepAwakeManager& deepAwake)
+DeepControlSettingSection::DeepControlSettingSection(DeepAwakeManager& deepAwake, const DovanAwakeController& awake)
     : DovanSettingsRow(tr("Deep Control"), Align::top)
     , m_deepAwake(deepAwake)
+    , m_awake(awake)
     , m_permissionNote(new DovanSettingsHelp(tr("Requires accessibility permission.")))
     , m_sessionNote(new Label(sessionNote(deepAwake.accessLack()), "info.circle", TextStyle::footnote))
     , m_dial(new DeepAwakeToggle([this] { pressDial(); }))
@@ -46,6 +47,7 @@ DeepControlSettingSection::DeepControlSettingSection(DeepAwakeManager& deepAwake
 
     deepAwake.start();
     follow(deepAwake, this, [this] { showState(); });
+    connect(&awake, &DovanAwakeController::protectionChanged, this, &DeepControlSettingSection::showStatus);
 }
 
 void DeepControlSettingSection::pressDial()
@@ -73,7 +75,10 @@ void DeepControlSettingSection::showState()
 
 void DeepControlSettingSection::showStatus()
 {
-    if (!isSetUp())
+    // Presence alone does not keep every desktop from sleeping, so this matters more than Deep Control's own state.
+    if (m_awake.refusedHold() == platform::HoldKind::idleSleep)
+        m_status->setStatus(tr("Sleep not prevented: no power service granted it"), Color::orange);
+    else if (!isSetUp())
         m_status->setStatus(tr("Optional setup required"), Color::orange);
     else if (!m_deepAwake.isEnabled())
         m_status->setStatus(tr("Deep Control off"), Color::secondary);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Dovan/engine/awake/DeepAwakeManager.h"
+#include "Dovan/engine/awake/DovanAwakeController.h"
 #include "Dovan/settings/deep/DeepAwakeToggle.h"
 #include "Dovan/views/DovanSettingsForm.h"
 #include "Dovan/views/SettingsStatusLEDRow.h"
@@ -13,7 +14,7 @@ class DeepControlSettingSection : public DovanSettingsRow {
     Q_OBJECT
 
 public:
-    explicit DeepControlSettingSection(DeepAwakeManager& deepAwake);
+    DeepControlSettingSection(DeepAwakeManager& deepAwake, const DovanAwakeController& awake);
 
 private:
     bool isSetUp() const { return m_deepAwake.permissionStatus() == DeepAwakePermissionStatus::granted; }
@@ -22,6 +23,7 @@ private:
     void showStatus();
 
     DeepAwakeManager& m_deepAwake;
+    const DovanAwakeController& m_awake;
     QWidget* m_permissionNote;
     quillox::Label* m_sessionNote;
     SettingsStatusLEDRow* m_status = new SettingsStatusLEDRow;

@@ -13,7 +13,7 @@ DeepPaneView::DeepPaneView(const SettingsEnvironment& environment)
 quillox::Items DeepPaneView::rows(const SettingsEnvironment& environment)
 {
     return {
-        new DeepControlSettingSection(environment.engine.deepAwake),
+        new DeepControlSettingSection(environment.engine.deepAwake, environment.engine.awake),
         new DeepUnlockSettingsSection(environment.deepUnlock),
     };
 }

@@ -3,6 +3,7 @@
 #include "Dovan/views/CardPickerItem.h"
 #include "Dovan/views/Following.h"
 #include "Platform/resources/Resources.h"
+#include "Quillox/foundation/controls/Accessibility.h"
 
 using namespace quillox;
 
@@ -24,10 +25,10 @@ ActivationButtonSettingSection::ActivationButtonSettingSection(AppState& appStat
 {
     // clang-format off
     setContent({
-        Row{settingsTokens.family.spacing.medium, {
+        accessible(Row{settingsTokens.family.spacing.medium, {
             makeCard(appState, tr("Left-click"), "LeftClickIcon", true),
             makeCard(appState, tr("Right-click"), "RightClickIcon", false),
-        }},
+        }}.toWidget(), {.label = tr("Activation button"), .role = QAccessible::Grouping}),
         new DovanSettingsHelp(
             tr("Choose which mouse button will activate Dovan. The other button will show the option menu.\n")),
     });

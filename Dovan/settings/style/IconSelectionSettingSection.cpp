@@ -71,12 +71,10 @@ void IconSelectionSettingSection::showCustomIcon()
     if (m_customIconPair) {
         m_customCard->setPicture(m_appState.isActive() ? m_customIconPair->active : m_customIconPair->inactive);
         m_customCard->setTitle(tr("Custom"));
-        m_customCard->setAccessibleName(tr("Custom icon"));
         m_customCard->setHint(tr("Selects this option"));
     } else {
         m_customCard->setPicture("plus");
         m_customCard->setTitle(tr("Add Custom"));
-        m_customCard->setAccessibleName(tr("Add your own icon"));
         m_customCard->setHint(tr("Opens custom icon setup"));
     }
     m_customCard->setSelected(m_appState.useCustomIcon());

@@ -20,8 +20,9 @@ StylePaneView::StylePaneView(AppState& appState)
         new IconSelectionSettingSection(appState),
         new Divider,
         new Text(tr("Typography"), settingsBody.semibold()),
-        new AppTypographyPicker(appState.defaults(), typographyStorageKey,
-                                {.headline = IconController::description(true)}, settingsTokens.family),
+        accessible(new AppTypographyPicker(appState.defaults(), typographyStorageKey,
+                                           {.headline = IconController::description(true)}, settingsTokens.family),
+                   {.label = tr("Typography")}),
     }}.attachTo(this);
     // clang-format on
 }

@@ -13,7 +13,7 @@ using Result = CloudCommandResult;
 
 Result keychainUnavailable()
 {
-    return {false, QObject::tr("The keychain is locked or not running.")};
+    return {false, QObject::tr("The keyring is locked or not running.")};
 }
 
 QCoro::Task<std::optional<CloudError>> tryAccount(CloudAccount account)

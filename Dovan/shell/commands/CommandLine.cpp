@@ -56,11 +56,12 @@ public:
         if (positionalArguments().size() > positionalCount)
             return unexpected(positionalArguments()[positionalCount]);
         for (const auto& [name, amount] : units) {
-            bool isNumber = !isSet(name);
-            if (!isNumber)
-                duration.*amount = value(name).toLongLong(&isNumber);
-            if (!isNumber)
-                return UsageError{QObject::tr("--%1 takes a whole number, not '%2'.").arg(name, value(name))};
+            if (!isSet(name))
+                continue;
+            bool isNumber = false;
+            duration.*amount = value(name).toLongLong(&isNumber);
+            if (!isNumber || duration.*amount < 0)
+                return UsageError{QObject::tr("--%1 takes a whole number from 0 up, not '%2'.").arg(name, value(name))};
         }
         return std::nullopt;
     }
@@ -71,6 +72,25 @@ public:
         if (!preset)
             return UsageError{QObject::tr("The preset must be one of: %1.").arg(presetChoices())};
         duration.preset = *preset;
+        return std::nullopt;
+    }
+
+    bool hasTime() const
+    {
+        return std::ranges::any_of(units, [this](const auto& unit) { return isSet(unit.first); });
+    }
+
+    /// A time counts only for the custom preset, which would otherwise fall back on the stored one unasked.
+    std::optional<UsageError> checkTime() const
+    {
+        if (!hasTime())
+            return std::nullopt;
+        if (duration.preset != DovanDurationPreset::custom)
+            return UsageError{QObject::tr("--hours, --minutes and --seconds count only for the custom preset.")};
+        if (duration.hours == 0 && duration.minutes == 0 && duration.seconds == 0)
+            return UsageError{QObject::tr("The custom time must be at least one second.")};
+        if (!customDurationSeconds(duration.hours, duration.minutes, duration.seconds))
+            return UsageError{QObject::tr("The custom time is too long.")};
         return std::nullopt;
     }
 
@@ -97,6 +117,8 @@ Command parseSetDuration(const QStringList& arguments)
     auto error = parser.read(arguments, 1);
     if (!error)
         error = parser.readPreset(parser.positionalArguments().value(0));
+    if (!error)
+        error = parser.checkTime();
     return error ? Command(*error) : parser.duration;
 }
 
@@ -109,6 +131,15 @@ Command parseFocusFilter(const QStringList& arguments)
     auto error = parser.read(arguments, 0);
     if (!error && parser.isSet(preset))
         error = parser.readPreset(parser.value(preset));
+    if (!error && !parser.isSet(activate)) {
+        // Only the run at a focus mode's beginning reads them, so here they would be dropped unsaid.
+        if (parser.isSet(preset) || parser.hasTime())
+            error = UsageError{QObject::tr("--preset and the time count only with --activate.")};
+        else if (parser.isSet(noDeactivate))
+            error = UsageError{QObject::tr("Without --activate, --no-deactivate leaves nothing to do.")};
+    }
+    if (!error)
+        error = parser.checkTime();
     if (error)
         return *error;
     return DovanFocusFilterIntent{parser.isSet(activate), !parser.isSet(noDeactivate), parser.duration};
@@ -182,21 +213,21 @@ QString helpText()
     QString shortcuts;
     for (const auto& shortcut : dovanAppShortcuts()) {
         const QString usage = "  " + shortcut.command + ' ' + shortcut.parameters;
-        shortcuts +=
-            usage.leftJustified(commandWidth) + shortcut.shortTitle + ": " + shortcut.phrases.join("; ") + '\n';
+        shortcuts += usage.leftJustified(commandWidth - 1) + ' ' + shortcut.summary + '\n';
     }
     return QObject::tr(R"(Dovan keeps the computer awake.
 
 Usage:
   dovan                       start Dovan, or show the settings of the one that runs
-  dovan URL...                follow links such as dovan://activate
+  dovan URL...                follow links such as dovan://activate, starting Dovan if need be
   dovan COMMAND
   dovan --help | --version
 
 Commands:
 %1  focus-filter [--activate] [--no-deactivate] [--preset PRESET] [TIME]
-                              Dovan Focus Filter: run it with --activate when a focus mode
-                              begins, and without when it ends
+                              For a focus mode: run it with --activate when the mode begins,
+                              to keep awake for the preset (indefinitely without one), and
+                              without when it ends, to stop
   cloud sign-in URL USER [--existing-key]
                               Relay for distant companions through this WebDAV folder. The
                               password, then the key, is asked for or read from standard input
@@ -205,7 +236,10 @@ Commands:
 
 PANE    %2
 PRESET  %3
-TIME    [--hours N] [--minutes N] [--seconds N], for the custom preset
+TIME    [--hours N] [--minutes N] [--seconds N], for the custom preset only
+
+Exit status: 0 on success, 1 when the request failed, 2 on bad usage, with a line
+on standard error that says why.
 )")
         .arg(shortcuts, paneChoices(), presetChoices());
 }

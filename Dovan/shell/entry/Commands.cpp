@@ -1,9 +1,11 @@
 #include "Dovan/shell/entry/Commands.h"
 
+#include "Dovan/engine/routes/DeepLinkManager.h"
 #include "Dovan/shell/AppDelegate.h"
 #include "Dovan/shell/intents/IntentMethods.h"
 #include "Dovan/shell/intents/Queries.h"
 #include "Platform/appearance/Compositor.h"
+#include "Platform/instance/InstanceQuery.h"
 #include "Platform/instance/QuitRequests.h"
 #include "Platform/instance/RunningInstance.h"
 #include "Platform/resources/BuildInfo.h"
@@ -17,6 +19,9 @@ namespace {
 namespace RunningInstance = platform::RunningInstance;
 using Outcome = RunningInstance::Outcome;
 
+/// How often a launch tries again for the name when the instance that held it has gone before answering.
+constexpr int claimAttempts = 3;
+
 ExitStatus print(const QString& text)
 {
     if (!text.isEmpty())
@@ -24,33 +29,59 @@ ExitStatus print(const QString& text)
     return ExitStatus::success;
 }
 
-ExitStatus fail(const QString& reason, ExitStatus status = ExitStatus::failure)
+Outcome openStartingIfNeeded(const QStringList& links)
 {
-    QTextStream(stderr) << "dovan: " << reason << '\n';
-    return status;
-}
-
-Outcome openStartingIfNeeded(const QUrl& link)
-{
-    const QStringList links{link.toString()};
     if (auto outcome = RunningInstance::handOver(links); outcome.kind != Outcome::Kind::notRunning)
         return outcome;
     const auto started = RunningInstance::start(serviceOption);
     return started.kind == Outcome::Kind::answered ? RunningInstance::handOver(links) : started;
 }
 
-Outcome turnToRunningInstance(const LaunchCommand& command)
+bool isActivation(const DovanIntent& intent)
 {
-    return command.isService ? Outcome() : RunningInstance::handOver(command.links);
+    return std::holds_alternative<DovanActivateIntent>(intent) || std::holds_alternative<DovanToggleIntent>(intent);
 }
 
-ExitStatus runApplication(platform::InstanceService& instance, const QStringList& links)
+/// Dovan stays on and takes the hold once a service grants it, but the request has not been met until then.
+ExitStatus sayIfSleepIsNotPrevented()
+{
+    const auto refusal = platform::askInstance(getSleepRefusalMethod);
+    if (refusal.kind != platform::InstanceAnswer::Kind::answered || refusal.text.empty())
+        return ExitStatus::success;
+    return failWith(QString::fromStdString(refusal.text));
+}
+
+/// Links that Dovan would do nothing with are said here, since the running Dovan keeps quiet about them.
+ExitStatus followLinks(const QStringList& links)
+{
+    QStringList followed;
+    QStringList refusals;
+    for (const auto& link : links) {
+        if (const auto fault = DeepLinkManager::faultOf(QUrl(link)))
+            refusals.append(QObject::tr("'%1': %2").arg(link, DeepLinkManager::description(*fault)));
+        else
+            followed.append(link);
+    }
+    if (!followed.isEmpty()) {
+        if (const auto outcome = openStartingIfNeeded(followed); outcome.kind != Outcome::Kind::answered)
+            return failWith(outcome.text);
+    }
+    for (const auto& refusal : refusals)
+        failWith(refusal, ExitStatus::badUsage);
+    return refusals.isEmpty() ? ExitStatus::success : ExitStatus::badUsage;
+}
+
+Outcome turnToRunningInstance(const LaunchCommand& command)
+{
+    return command.isService ? Outcome() : RunningInstance::handOver({});
+}
+
+ExitStatus runApplication(platform::InstanceService& instance)
 {
     const platform::QuitRequests quitRequests;
     AppDelegate delegate(instance);
     QObject::connect(&quitRequests, &platform::QuitRequests::received, &delegate, &AppDelegate::terminate);
     delegate.applicationDidFinishLaunching();
-    delegate.openURLs(QUrl::fromStringList(links));
     QApplication::exec();
     delegate.applicationWillTerminate();
     return ExitStatus::success;
@@ -62,7 +93,7 @@ struct Runner {
 
     ExitStatus operator()(const UsageError& error) const
     {
-        return fail(error.message + ' ' + QObject::tr("See \"dovan --help\"."), ExitStatus::badUsage);
+        return failWith(error.message + ' ' + QObject::tr("See \"dovan --help\"."), ExitStatus::badUsage);
     }
 
     ExitStatus operator()(const DovanIntent& intent)
@@ -75,45 +106,54 @@ struct Runner {
         Outcome outcome;
         DovanActionManager routerWithoutExecutor;
         const auto result = perform(intent, routerWithoutExecutor, [&outcome](const QUrl& link) {
-            outcome = openStartingIfNeeded(link);
+            outcome = openStartingIfNeeded({link.toString()});
             return outcome.kind == Outcome::Kind::answered;
         });
+        // The link is how this process reaches Dovan, which the user never asked about: the reason is what counts.
         if (result.error)
-            return fail(description(*result.error) + ' ' + outcome.text);
-        return print(result.value.value_or(result.dialog));
+            return failWith(outcome.text.isEmpty() ? description(*result.error) : outcome.text);
+        print(result.value.value_or(result.dialog));
+        return isActivation(intent) ? sayIfSleepIsNotPrevented() : ExitStatus::success;
     }
 
     ExitStatus operator()(const CloudCommand& command)
     {
         const QCoreApplication application(argc, argv);
         const auto result = QCoro::waitFor(performCloudCommand(command, platform::SecretStore::system()));
-        return result.succeeded ? print(result.text) : fail(result.text);
+        return result.succeeded ? print(result.text) : failWith(result.text);
     }
 
     ExitStatus operator()(const LaunchCommand& command)
     {
+        // Links leave Dovan running in the background, as commands do, so that closing the terminal keeps it.
+        if (!command.links.isEmpty()) {
+            const QCoreApplication application(argc, argv);
+            return followLinks(command.links);
+        }
         if (!RunningInstance::hasDisplay()) {
             const QCoreApplication application(argc, argv);
-            const bool isHandedOver = RunningInstance::handOver(command.links).kind == Outcome::Kind::answered;
-            return isHandedOver ? ExitStatus::success : fail(QObject::tr("There is no display to start Dovan on."));
+            const bool isHandedOver = RunningInstance::handOver({}).kind == Outcome::Kind::answered;
+            return isHandedOver ? ExitStatus::success : failWith(QObject::tr("There is no display to start Dovan on."));
         }
 
         platform::preferX11UnderWayland();
         const QApplication application(argc, argv);
         platform::InstanceService instance;
         auto claim = instance.claim();
-        if (claim == platform::InstanceService::Claim::lost) {
+        // Two started at once: the one that loses hands its request over, unless the winner is gone again by then.
+        for (int attempt = 0; claim == platform::InstanceService::Claim::lost; ++attempt) {
             const auto outcome = turnToRunningInstance(command);
             if (outcome.kind == Outcome::Kind::answered)
                 return ExitStatus::success;
-            // The other may just have been quitting.
+            if (outcome.kind == Outcome::Kind::failed)
+                return failWith(outcome.text);
+            if (attempt == claimAttempts)
+                return failWith(QObject::tr("Other Dovans kept starting and quitting. Run \"dovan\" again."));
             claim = instance.claim();
-            if (claim == platform::InstanceService::Claim::lost)
-                return fail(outcome.text);
         }
         if (claim == platform::InstanceService::Claim::noBus)
             qWarning("There is no session bus: commands and links will not reach this Dovan");
-        return runApplication(instance, command.links);
+        return runApplication(instance);
     }
 
     char** argv;
@@ -122,6 +162,12 @@ struct Runner {
 };
 
 } // namespace
+
+ExitStatus failWith(const QString& reason, ExitStatus status)
+{
+    QTextStream(stderr) << "dovan: " << reason << '\n';
+    return status;
+}
 
 ExitStatus runCommand(const Command& command, char** argv)
 {

@@ -10,8 +10,8 @@ struct DovanAppShortcut {
     QString command;
     /// How its parameters are written on the command line.
     QString parameters;
-    QString shortTitle;
-    QStringList phrases;
+    /// What it does, as the help says it.
+    QString summary;
 };
 
 QList<DovanAppShortcut> dovanAppShortcuts();

@@ -8,6 +8,8 @@ namespace dovan {
 /// The running Dovan's methods that answer them.
 inline constexpr auto getStateMethod = "GetState";
 inline constexpr auto getRemainingTimeMethod = "GetRemainingTime";
+/// Why the computer may sleep although Dovan is on: empty while it is off, or while every hold is granted.
+inline constexpr auto getSleepRefusalMethod = "GetSleepRefusal";
 
 /// What a query answers while Dovan is not running.
 inline constexpr auto unavailableAnswer = "unavailable";

@@ -14,6 +14,7 @@ QString hoursText(int hours)
 
 DovanCustomDurationEditor::DovanCustomDurationEditor(int hours)
 {
+    setWindowTitle(tr("Custom Duration"));
     auto* amount = decorative(new Text({}, TextStyle::body.monospacedDigits()));
     auto* stepper = new Stepper(minimumCustomHours, maximumCustomHours, hours);
     const auto showHours = [amount, stepper] {

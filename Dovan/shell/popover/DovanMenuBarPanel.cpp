@@ -61,7 +61,9 @@ MenuBarActionPopover hintPopover(DeepAwakeManager& deepAwake)
     const auto makeHint = [&deepAwake] {
         constexpr int width = 240;
         constexpr int padding = QuilloxDesignTokens::standard.spacing.large;
-        return fixedWidth(Column{0, {new SleepPreferenceHintView(deepAwake)}}.padding(padding).toWidget(), width);
+        QWidget* hint = Column{0, {new SleepPreferenceHintView(deepAwake)}}.padding(padding).toWidget();
+        hint->setWindowTitle(tr("Deep Control", "Deep Control card title"));
+        return fixedWidth(hint, width);
     };
     return {
         .isPresented = isPresented, .setPresented = setPresented, .arrowEdge = Qt::BottomEdge, .makeContent = makeHint};
@@ -92,7 +94,6 @@ MenuBarActionDescriptor closedLidCard(const PanelContext& context)
             .title = tr("Closed Lid Mode", "Closed-lid mode card title"),
             .subtitle = onOrOff(isOn),
             .icon = isOn ? "laptopcomputer" : "laptopcomputer.slash",
-            .accessibilityLabel = isOn ? tr("Turn off Keep Lid Awake") : tr("Turn on Keep Lid Awake"),
             .accessibilityHint = tr("Controls whether Dovan keeps your computer awake with its lid closed"),
             .accessibilityValue = onOrOff(isOn),
             .appearance = appearanceFor(isOn),
@@ -114,7 +115,6 @@ MenuBarActionDescriptor deepControlCard(const PanelContext& context)
             .title = tr("Deep Control", "Deep Control card title"),
             .subtitle = deepControlStatus(context.state),
             .icon = isOn ? "eye.fill" : "eye",
-            .accessibilityLabel = isOn ? tr("Turn off Deep Control") : tr("Turn on Deep Control"),
             .accessibilityHint = tr("Controls simulated activity while Dovan is active"),
             .accessibilityValue = deepControlStatus(context.state),
             .appearance = appearanceFor(isOn),

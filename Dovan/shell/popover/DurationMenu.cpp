@@ -4,6 +4,7 @@
 #include "Dovan/shell/popover/DovanCustomDurationEditor.h"
 #include "DovanDirectControls/DovanDurationPreset.h"
 
+#include <QActionGroup>
 #include <QStyleOptionMenuItem>
 
 using namespace std::chrono_literals;
@@ -13,6 +14,7 @@ namespace dovan {
 DurationMenu::DurationMenu(platform::PreferenceStore& defaults)
     : QMenu(tr("Duration", "Duration menu title"))
     , m_defaults(defaults)
+    , m_durations(new QActionGroup(this))
 {
     addSection(tr("Minutes", "Duration menu section"));
     for (const auto& info : durationPresets) {
@@ -54,6 +56,8 @@ void DurationMenu::addDuration(int intervalIndex, const QString& title, const QS
     action->setIconText(title);
     action->setData(intervalIndex);
     action->setCheckable(true);
+    // One duration at a time: a screen reader says so of each.
+    m_durations->addAction(action);
 }
 
 void DurationMenu::updateDurationMenuCheckmarks()

@@ -5,6 +5,8 @@
 
 #include <QMenu>
 
+class QActionGroup;
+
 namespace dovan {
 
 /// Its check mark follows the stored duration, whoever changes that.
@@ -25,6 +27,7 @@ private:
     void updateDurationMenuCheckmarks();
 
     platform::PreferenceStore& m_defaults;
+    QActionGroup* m_durations;
 };
 
 } // namespace dovan

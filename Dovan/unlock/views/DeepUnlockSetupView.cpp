@@ -95,7 +95,8 @@ QCoro::Task<> DeepUnlockSetupView::submit()
     m_errorMessage->setTextOrHide(
         failure == DeepUnlockService::Failure::invalidPassword
             ? tr("Check your login password and try again.")
-            : tr("Dovan could not save the password. Check the cloud relay or Nearby pairing and try again."));
+            : tr("Dovan could not save the password. Check that the keyring is unlocked and that a companion is "
+                 "paired, then try again."));
     m_password->setFocus();
 }
 

@@ -1,5 +1,7 @@
 #include "Quillox/foundation/controls/Accessibility.h"
 
+#include "Platform/accessibility/AccessibilityBridge.h"
+
 #include <QAbstractButton>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
@@ -198,6 +200,7 @@ void preferOwnInterfaces()
 void installInterfaces()
 {
     preferOwnInterfaces();
+    platform::mendAccessibilityBridge();
     // Once QApplication has installed the factory of Qt's widgets, which it does after this.
     QMetaObject::invokeMethod(QCoreApplication::instance(), &preferOwnInterfaces, Qt::QueuedConnection);
 }
@@ -213,14 +216,11 @@ void setRole(QWidget* widget, QAccessible::Role role)
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
 }
 
-/// Tells a screen reader what the control in focus has become. The desktop's protocol would send its new name
-/// only as a reference to the control, as Qt 6.4 does, which a screen reader cannot speak; a notification that
-/// comes into view is read out whole, its name and then its description, wherever the focus is.
-void announce(QWidget* control)
+} // namespace
+
+void announce(QWidget* widget, const QString& message, const QString& detail)
 {
-    QWidget* window = control->window();
-    if (window == control)
-        return;
+    QWidget* window = widget->window();
     auto* announcer = window->findChild<QWidget*>(announcerName, Qt::FindDirectChildrenOnly);
     if (!announcer) {
         announcer = new QWidget(window);
@@ -230,14 +230,12 @@ void announce(QWidget* control)
         announcer->resize(0, 0);
         setRole(announcer, QAccessible::Notification);
     }
-    announcer->setAccessibleName(control->accessibleName());
-    announcer->setAccessibleDescription(control->accessibleDescription());
+    announcer->setAccessibleName(message);
+    announcer->setAccessibleDescription(detail);
     // Coming into view is what is announced; it need not stay in the tree after.
     announcer->show();
     announcer->hide();
 }
-
-} // namespace
 
 void setAccessibility(QWidget* widget, const Accessibility& accessibility)
 {
@@ -254,8 +252,8 @@ void setAccessibility(QWidget* widget, const Accessibility& accessibility)
     if (const QString description = parts.join(". "); description != widget->accessibleDescription())
         widget->setAccessibleDescription(description);
     // Such as a button that turns from "Activate" into "Deactivate" as it is pressed, and keeps the focus.
-    if (isRenamed && widget->hasFocus())
-        announce(widget);
+    if (isRenamed && widget->hasFocus() && !widget->isWindow())
+        announce(widget, widget->accessibleName(), widget->accessibleDescription());
 }
 
 void hideFromAccessibility(QWidget* widget)

@@ -38,6 +38,8 @@ AppTypographyPicker::AppTypographyPicker(platform::PreferenceStore& preferences,
     , m_storageKey(storageKey)
     , m_onSelection(std::move(onSelection))
 {
+    // One font of several, each a radio button of the group.
+    setAccessibility(this, {.role = QAccessible::Grouping});
     Items cards;
     for (const auto font : allTypographyFonts)
         cards.emplace_back(makeCard(font, preview, tokens));
@@ -55,6 +57,7 @@ QWidget* AppTypographyPicker::makeCard(AppTypographyFont font, const AppTypograp
     auto* card = new CardButton(displayName(font), {}, [this, font] { choose(font); });
     card->setObjectName(rawValue(font));
     card->setCheckable(true);
+    setAccessibility(card, {.role = QAccessible::RadioButton});
     card->setMinimumWidth(tokens.size.typographyCardMinimumWidth);
     auto* mark = decorative(new IconView({}, tokens.spacing.large));
     // clang-format off

@@ -12,7 +12,9 @@ ScrollView::ScrollView(QWidget* content, Qt::Orientation orientation)
     Theme::shared();
     setFrameShape(NoFrame);
     setWidgetResizable(true);
-    setFocusPolicy(Qt::TabFocus);
+    // It shows nothing of its own that the keyboard could stop at, and a screen reader would hear a nameless pane
+    // there. The controls inside take the keyboard, and each is scrolled into view as it takes the focus.
+    setFocusPolicy(Qt::NoFocus);
     if (orientation == Qt::Vertical) {
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     } else {

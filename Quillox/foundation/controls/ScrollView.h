@@ -7,7 +7,8 @@
 
 namespace quillox {
 
-/// It asks for its content's size and makes do with less. The scroll bar floats over the content's edge.
+/// It asks for its content's size and makes do with less. The scroll bar floats over the content's edge. It takes no
+/// focus itself: give it a name and the focus where its content has no control but is there to be read by scrolling.
 class ScrollView : public QScrollArea {
     Q_OBJECT
 

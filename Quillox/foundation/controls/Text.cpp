@@ -12,6 +12,8 @@
 namespace quillox {
 namespace {
 
+constexpr int focusWashRadius = 4;
+
 constexpr int unlimitedWidth = 1 << 20;
 /// A text that is squeezed keeps room for about this many letters.
 constexpr int narrowestLetters = 4;
@@ -124,6 +126,10 @@ void Text::paintEvent(QPaintEvent* event)
     QTextLayout layout;
     layOut(layout, area.width());
     Canvas canvas(this);
+    // A text that the keyboard reads, in a popover with nothing else to reach, shows where it is with a wash: a ring
+    // would run over its letters.
+    if (showsFocusRing(*this))
+        Surface{.fill = Color::accent.opacity(0.14), .radius = focusWashRadius}.paint(canvas, rect());
     canvas.setPen(m_color.resolved());
     for (int index = 0; index < layout.lineCount(); ++index) {
         const QTextLine line = layout.lineAt(index);

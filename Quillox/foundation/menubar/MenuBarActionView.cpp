@@ -31,6 +31,9 @@ MenuBarActionView::MenuBarActionView(Form form, const MenuBarPanelConfiguration&
                                .textStyle = TextStyle::caption2.sized(9)},
                               [this] { showMenu(); }))
 {
+    // Each action switches something on or off: a toggle button, pressed while it is accented.
+    m_button->setCheckable(true);
+    setAccessibility(m_button, {.role = QAccessible::Button});
     if (form == Form::roundControl)
         layOutRoundControl(panel);
     else
@@ -80,6 +83,7 @@ void MenuBarActionView::apply(const MenuBarActionDescriptor& action, const QStri
     if (m_form == Form::card)
         m_button->setSurface(cardSurface(isAccented, m_button->surface().radius));
     m_button->setEnabled(action.isEnabled);
+    m_button->setChecked(isAccented);
     setAccessibility(m_button,
                      {action.accessibilityLabel.isEmpty() ? action.title : action.accessibilityLabel,
                       action.accessibilityValue, action.accessibilityHint, action.id});
@@ -118,11 +122,27 @@ void MenuBarActionView::showMenu()
     if (!menu)
         return;
     constexpr int gap = 4;
+    // A screen reader names the menu by its title, or else by what opens it.
+    if (menu->accessibleName().isEmpty())
+        menu->setAccessibleName(menu->title().isEmpty() ? m_action.menu->accessibilityLabel : menu->title());
     // Wayland places a menu only relative to a window that it is told about.
     menu->ensurePolished();
     menu->winId();
     menu->windowHandle()->setTransientParent(window()->windowHandle());
     menu->popup(m_menuButton->mapToGlobal(QPoint(0, m_menuButton->height() + gap)));
+    // The keyboard starts at what is chosen now, and a screen reader with it. Once chosen, an item has the popover
+    // refreshed and the focus back on the chevron, whose name does not change, so the choice is said.
+    const QList<QAction*> actions = menu->actions();
+    const auto chosen = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+        return action->isChecked() && action->isEnabled() && !action->isSeparator();
+    });
+    if (chosen != actions.end())
+        menu->setActiveAction(*chosen);
+    disconnect(m_menuChoice);
+    m_menuChoice = connect(menu, &QMenu::triggered, this, [this](const QAction* action) {
+        if (action->isCheckable())
+            announce(this, action->text(), tr("Selected"));
+    });
 }
 
 } // namespace quillox

@@ -41,6 +41,7 @@ private:
     Text* m_subtitle = nullptr;
     Button* m_menuButton;
     QPointer<AnchoredPopover> m_popover;
+    QMetaObject::Connection m_menuChoice;
 };
 
 } // namespace quillox

@@ -1,13 +1,16 @@
 #include "Quillox/foundation/presentation/Popover.h"
 
 #include "Platform/appearance/Compositor.h"
+#include "Quillox/foundation/controls/Accessibility.h"
 #include "Quillox/foundation/layout/Layout.h"
 #include "Quillox/foundation/presentation/PopoverPlacement.h"
 #include "Quillox/foundation/presentation/Screens.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -64,14 +67,41 @@ void Popover::presentAt(const QRect& anchor, Qt::Edge preferredEdge)
     place();
     m_opacity.jumpTo(canFade ? 0 : 1);
     setAttribute(Qt::WA_KeyboardFocusChange, false);
+    // A screen reader names it after what it shows.
+    if (!m_content->windowTitle().isEmpty()) {
+        setWindowTitle(m_content->windowTitle());
+        setAccessibleName(m_content->windowTitle());
+    }
     show();
-    if (!focusWidget())
-        focusNextChild();
+    // Once the window that it opens over has taken the keyboard back from the popup's grab, or a screen reader
+    // would follow that window's activation away from the focus given here.
+    QTimer::singleShot(focusHandover, this, &Popover::takeFocus);
     m_opacity.animateTo(1, fade);
     if (windowType() != Qt::Popup)
         takeKeyboard();
     else if (!parentWidget())
         keepTryingToGrab(grabAttempts);
+}
+
+void Popover::takeFocus()
+{
+    if (!isVisible() || focusWidget())
+        return;
+    focusNextChild();
+    if (focusWidget())
+        return;
+    // With no control in it, the keyboard reads it: its texts take the focus in turn, the first one now.
+    QList<QLabel*> texts = m_content->findChildren<QLabel*>();
+    if (auto* text = qobject_cast<QLabel*>(m_content))
+        texts.prepend(text);
+    texts.removeIf([](QLabel* text) {
+        const QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(text);
+        return text->text().isEmpty() || !reading || reading->role() == QAccessible::NoRole;
+    });
+    for (QLabel* text : texts)
+        text->setFocusPolicy(Qt::TabFocus);
+    if (!texts.isEmpty())
+        texts.first()->setFocus(Qt::PopupFocusReason);
 }
 
 void Popover::dismiss(bool animated)
@@ -178,6 +208,8 @@ AnchoredPopover::AnchoredPopover(QWidget* anchor, QWidget* content, Qt::Edge edg
     : Popover(content, anchor)
     , m_edge(edge)
 {
+    // It stands over its window as a dialog would.
+    setAccessibility(this, {.role = QAccessible::Dialog});
     anchor->installEventFilter(this);
     connect(this, &Popover::clickedOutside, this, &AnchoredPopover::passClickOn);
     connect(this, &Popover::dismissed, anchor, [anchor] {

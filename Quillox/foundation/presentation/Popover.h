@@ -11,6 +11,7 @@ class Popover : public QWidget {
     Q_OBJECT
 
 public:
+    /// The content's window title names it.
     explicit Popover(QWidget* content, QWidget* parent = nullptr);
 
     QWidget* content() const { return m_content; }
@@ -33,6 +34,7 @@ protected:
 
 private:
     void place();
+    void takeFocus();
     void keepTryingToGrab(int attemptsLeft);
     void takeKeyboard();
     void dismissUnlessInUse();

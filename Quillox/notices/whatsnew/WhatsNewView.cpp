@@ -19,6 +19,8 @@ WhatsNewView::WhatsNewView(AppRelease release, const LaunchNoticeEnvironment& en
     , m_primaryButton(new NoticeButton({}, {}, NoticeButton::Look::primary(environment), environment.tokens,
                                        [this] { performPrimaryAction(); }))
 {
+    // The name of the sheet that shows it; a list that opens it gives it the release's instead.
+    setWindowTitle(QuilloxResources::localized("whatsNew.title"));
     const auto& spacing = environment.tokens.spacing;
     Column content{spacing.medium, {makeHeader(), new Divider, m_pager, new Divider, makeActionRow()}};
     onSurface(content.padding(spacing.large), environment.style.releaseContainerPresentation).attachTo(this);
@@ -26,8 +28,15 @@ WhatsNewView::WhatsNewView(AppRelease release, const LaunchNoticeEnvironment& en
     connect(m_pager, &ReleasePager::nextRequested, this, &WhatsNewView::showNextPage);
     connect(m_pager, &ReleasePager::previousRequested, this, &WhatsNewView::showPreviousPage);
     selectPage(0);
-    setFocusProxy(m_primaryButton);
-    m_primaryButton->setFocus();
+}
+
+void WhatsNewView::showEvent(QShowEvent* event)
+{
+    QuilloxLaunchNoticeBackdrop::showEvent(event);
+    // The way forward takes the focus as the notes appear. Not as a focus proxy: Tab would then jump from before the
+    // close button straight to it, and reach the close button only backwards.
+    if (!std::exchange(m_hasAppeared, true))
+        m_primaryButton->setFocus(Qt::OtherFocusReason);
 }
 
 Stack WhatsNewView::makeHeader()

@@ -26,6 +26,9 @@ signals:
     /// Sent after done or close; the view then leaves the sheet or navigation stack that shows it.
     void dismissed();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     Stack makeHeader();
     Stack makeActionRow();
@@ -41,6 +44,7 @@ private:
 
     AppRelease m_release;
     int m_selectedIndex = 0;
+    bool m_hasAppeared = false;
     ReleasePager* m_pager;
     /// Null for fewer than two pages.
     PageIndicator* m_indicator;

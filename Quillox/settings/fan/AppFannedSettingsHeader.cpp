@@ -64,6 +64,24 @@ private:
         }
         m_header->setGeometry(QRect(found->mapTo(m_host, QPoint()), found->size()));
         m_header->raise();
+        takeTabOrderOf(found);
+    }
+
+    /// The header is the host's child and would come last to the keyboard; it comes where it stands instead, before
+    /// the first stop after its portal.
+    void takeTabOrderOf(QWidget* portal)
+    {
+        const auto isOtherStop = [this](QWidget* widget) {
+            return widget != m_header && !m_header->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus);
+        };
+        QWidget* next = portal->nextInFocusChain();
+        while (next != portal && !isOtherStop(next))
+            next = next->nextInFocusChain();
+        QWidget* previous = next->previousInFocusChain();
+        while (previous != next && !isOtherStop(previous))
+            previous = previous->previousInFocusChain();
+        if (next != portal && previous != next && previous->nextInFocusChain() != m_header)
+            QWidget::setTabOrder(previous, m_header);
     }
 
     QWidget* m_host;

@@ -91,6 +91,17 @@ qreal AppFannedStackModel::stackingOrder(int index) const
     return m_count - std::abs(displayPosition(index) - centerSlot());
 }
 
+std::optional<int> AppFannedStackModel::frontIndex() const
+{
+    std::optional<int> front;
+    // Of equal ones, the later is drawn above.
+    for (int index = 0; index < m_count; ++index) {
+        if (!front || stackingOrder(index) >= stackingOrder(*front))
+            front = index;
+    }
+    return front;
+}
+
 int AppFannedStackModel::cardsBelow(int index) const
 {
     int below = 0;
@@ -201,8 +212,9 @@ AppFannedStack::AppFannedStack(std::vector<AppFannedCardFace> faces, AppFannedSt
     , m_model(0, configuration)
 {
     setFocusPolicy(Qt::TabFocus);
+    // By keyboard it is pressed like a button, and each press brings another card to the front.
     setAccessibility(this,
-                     {.hint = tr("Press Space to bring the next card to the front"), .role = QAccessible::Graphic});
+                     {.hint = tr("Press Space to bring the next card to the front"), .role = QAccessible::Button});
     setFaces(std::move(faces));
 }
 
@@ -304,6 +316,7 @@ void AppFannedStack::mouseReleaseEvent(QMouseEvent* event)
     m_model.dragEnded(*m_pressPoint, inFan(event->position()) - *m_pressPoint);
     m_pressPoint.reset();
     follow(true);
+    nameAfterFrontCard();
 }
 
 void AppFannedStack::keyPressEvent(QKeyEvent* event)
@@ -313,6 +326,19 @@ void AppFannedStack::keyPressEvent(QKeyEvent* event)
     m_focusedIndex = (m_model.liftedIndex().value_or(-1) + 1) % int(m_faces.size());
     m_model.select(m_focusedIndex);
     follow(true);
+    nameAfterFrontCard();
+}
+
+void AppFannedStack::setCardNames(QStringList names)
+{
+    m_cardNames = std::move(names);
+    nameAfterFrontCard();
+}
+
+void AppFannedStack::nameAfterFrontCard()
+{
+    if (const auto front = m_model.frontIndex(); front && *front < m_cardNames.size())
+        setAccessibility(this, {.label = m_cardNames[*front]});
 }
 
 void AppFannedStack::paintEvent(QPaintEvent*)

@@ -73,6 +73,8 @@ public:
     /// Higher is drawn above; equal ones in item order.
     qreal stackingOrder(int index) const;
     int cardsBelow(int index) const;
+    /// The card drawn above the others; none without cards.
+    std::optional<int> frontIndex() const;
     /// The card whose resting centre is nearest, once the fan has been measured.
     std::optional<int> cardIndex(QPointF point) const;
 
@@ -109,6 +111,9 @@ public:
 
     const AppFannedStackModel& model() const { return m_model; }
     void setFaces(std::vector<AppFannedCardFace> faces);
+    /// What a screen reader calls each card. The fan takes the name of the card in front, and a listener hears the
+    /// new one as Space brings it forward.
+    void setCardNames(QStringList names);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -130,8 +135,10 @@ private:
     /// Moves the drawn values towards the model's.
     void follow(bool springsBack);
     void paintCard(QPainter& painter, int index) const;
+    void nameAfterFrontCard();
 
     std::vector<AppFannedCardFace> m_faces;
+    QStringList m_cardNames;
     AppFannedStackConfiguration m_configuration;
     AppFannedStackModel m_model;
     std::vector<std::unique_ptr<CardMotion>> m_cards;

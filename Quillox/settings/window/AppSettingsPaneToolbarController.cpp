@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <set>
@@ -43,6 +44,28 @@ public:
 
 protected:
     void nextCheckState() override {}
+
+    /// The arrow keys, Home and End go to another page and open it, as on the page tabs of any desktop.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const QList<PaneToolbarItem*> pages = parentWidget()->findChildren<PaneToolbarItem*>();
+        const qsizetype count = pages.size();
+        const qsizetype index = pages.indexOf(this);
+        const bool isMirrored = layoutDirection() == Qt::RightToLeft;
+        qsizetype next = -1;
+        switch (event->key()) {
+        case Qt::Key_Left: next = isMirrored ? index + 1 : index - 1; break;
+        case Qt::Key_Right: next = isMirrored ? index - 1 : index + 1; break;
+        case Qt::Key_Up: next = index - 1; break;
+        case Qt::Key_Down: next = index + 1; break;
+        case Qt::Key_Home: next = 0; break;
+        case Qt::Key_End: next = count - 1; break;
+        default: return QAbstractButton::keyPressEvent(event);
+        }
+        PaneToolbarItem* page = pages.value((next + count) % count);
+        page->setFocus(Qt::TabFocusReason);
+        page->click();
+    }
 
     void paintEvent(QPaintEvent*) override
     {
@@ -102,9 +125,13 @@ AppSettingsPaneToolbarController::AppSettingsPaneToolbarController(const QString
     m_toolbar = new PaneToolbar;
     m_toolbar->setObjectName(toolbarIdentifier);
     Items items;
+    int position = 0;
     for (const auto& identifier : defaultItemIdentifiers()) {
         if (const auto* descriptor = pane(identifier)) {
             auto* item = new PaneToolbarItem(identifier, *descriptor);
+            // A screen reader says a page's place among them only when asked to, unless it is described so.
+            const QString place = QCoreApplication::translate("AppSettingsPaneToolbarController", "%1 of %2");
+            setAccessibility(item, {.value = place.arg(++position).arg(m_itemIdentifiers.size())});
             QObject::connect(item, &QAbstractButton::clicked, m_toolbar,
                              [this, identifier] { handleSelection(identifier); });
             items.push_back(item);

@@ -164,14 +164,20 @@ TEST_F(ArcadeSessionTest, AFailedSaveIsReportedAndARestartStillKeepsTheRewards)
     EXPECT_NEAR(report.frames, 301, 1);
 }
 
-TEST_F(ArcadeSessionTest, SetsUnusableSavesAsideAndRescuesTheBatteryOfARefusedOne)
+TEST_F(ArcadeSessionTest, SetsUnusableSavesAsideSaysSoAndRescuesTheBatteryOfARefusedOne)
 {
+    const QString refused = "This saved session could not be restored. Your cartridge save is still available.";
     ArcadeSnapshot snapshot = arcade.played(20, 3);
     const QByteArray whole = snapshot.toJson();
-    for (const QByteArray& contents :
-         {whole.chopped(9), QByteArray(whole).replace("dovan1", "dovan2"), QByteArray(whole).append(20 << 20, ' ')}) {
+    const std::pair<QByteArray, QString> unusable[]{
+        {whole.chopped(9), "The saved session could not be read: The file is not a saved session."},
+        {QByteArray(whole).replace("dovan1", "dovan2"), refused},
+        {QByteArray(whole).append(20 << 20, ' '), "The saved session could not be read: The file is too large."},
+    };
+    for (const auto& [contents, problem] : unusable) {
         arcade.write("saves/dovan1.json", contents);
         open();
+        EXPECT_EQ(session->errorMessage(), problem);
         session.reset();
         EXPECT_EQ(saved().score, 0);
         EXPECT_TRUE(test::readFile(arcade.path("saves/dovan1.json.unreadable")) == contents);
@@ -181,10 +187,14 @@ TEST_F(ArcadeSessionTest, SetsUnusableSavesAsideAndRescuesTheBatteryOfARefusedOn
     snapshot.state.chop(1);
     arcade.store().save(snapshot, game);
     open();
-    EXPECT_EQ(session->errorMessage(), "");
+    EXPECT_EQ(session->errorMessage(), refused);
     const auto report = glance();
     EXPECT_EQ(report.score, 3);
     EXPECT_NEAR(report.frames, 301, 1);
+    // Starting over is what the player chose, so the refused state is not brought up again.
+    session->start(false);
+    finishWork();
+    EXPECT_EQ(session->errorMessage(), "");
 }
 
 TEST_F(ArcadeSessionTest, SaysSoWhenTheGameIsMissing)

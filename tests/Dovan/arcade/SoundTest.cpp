@@ -1,9 +1,11 @@
+#include "Dovan/arcade/player/DovanArcadePauseMenu.h"
 #include "Dovan/arcade/session/DovanArcadeSession.h"
 #include "tests/Dovan/arcade/ArcadeFixture.h"
 #include "tests/DovanArcadeCore/support/TestCartridge.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Waiting.h"
 
+#include <QAbstractButton>
 #include <gtest/gtest.h>
 
 #include <span>
@@ -34,10 +36,18 @@ TEST(ArcadeSoundOnDesktop, ReachesTheSpeakersUnlessMutedAndOutlivesTheServer)
     ASSERT_TRUE(test::eventually([&] { return !session.audioMessage().isEmpty(); }));
 
     session.pause();
+    // The pause menu's switch is off, and cannot be turned on, while it says that there is no sound.
+    const DovanArcadePauseMenu menu(session, quillox::QuilloxDesignTokens::standard);
+    const auto* sound = menu.findChild<QAbstractButton*>("arcade.sound");
+    ASSERT_NE(sound, nullptr);
+    EXPECT_FALSE(sound->isChecked());
+    EXPECT_FALSE(sound->isEnabled());
     test::startServices({"sound"});
     session.resume();
     EXPECT_TRUE(test::eventually(isHeard));
     EXPECT_EQ(session.audioMessage(), "");
+    EXPECT_TRUE(sound->isChecked());
+    EXPECT_TRUE(sound->isEnabled());
 
     session.setMuted(true);
     EXPECT_TRUE(test::eventually([] { return loudness() == 0; }));

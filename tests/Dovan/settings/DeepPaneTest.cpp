@@ -25,12 +25,27 @@ TEST(DeepPane, SaysAtOnceWhatThisSessionLacksRatherThanOfferingAPermission)
         machine.input.isGranted = false;
         machine.input.lack = lack;
         machine.engine.deepAwake.refreshPermission();
-        DeepControlSettingSection section(machine.engine.deepAwake);
+        DeepControlSettingSection section(machine.engine.deepAwake, machine.engine.awake);
         section.show();
         const auto texts = test::shownTexts(section);
         EXPECT_TRUE(texts.contains(reason)) << texts.join('|').toStdString();
         EXPECT_FALSE(texts.contains("Requires accessibility permission."));
     }
+}
+
+TEST(DeepPane, SaysWhileDovanIsOnThatNothingPreventsSleepUntilAServiceDoes)
+{
+    test::TestEngine machine;
+    machine.inhibitor.refused = {platform::HoldKind::idleSleep};
+    DeepControlSettingSection section(machine.engine.deepAwake, machine.engine.awake);
+    section.show();
+    const QString refusal = "Sleep not prevented: no power service granted it";
+    EXPECT_FALSE(test::shownTexts(section).contains(refusal));
+
+    machine.engine.awake.setActive(true);
+    EXPECT_TRUE(test::shownTexts(section).contains(refusal));
+    machine.inhibitor.setRefused(platform::HoldKind::idleSleep, false);
+    EXPECT_FALSE(test::shownTexts(section).contains(refusal));
 }
 
 } // namespace

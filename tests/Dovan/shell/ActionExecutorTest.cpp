@@ -67,6 +67,41 @@ TEST_F(Shell, ARefusedClosedLidModeIsRolledBackEverywhere)
     EXPECT_EQ(notifier.beepCount, 1);
 }
 
+TEST_F(Shell, AModeStoredOnBeforeTheSystemRefusedTheLidGoesOffWhenDovanStarts)
+{
+    defaults.set(keys::showNotification, false);
+    inhibitor.refused = {platform::HoldKind::lidSwitch};
+    for (const bool isStored : {true, false}) {
+        if (isStored)
+            defaults.set(keys::keepAwakeWithClosedLid, true);
+        else
+            window.setKeepAwakeWithClosedLid(true);
+        executor.dovanSetActive(true);
+        EXPECT_FALSE(window.keepAwakeWithClosedLid());
+        EXPECT_FALSE(executor.menuBarClosedLidModeEnabled());
+        EXPECT_FALSE(controls.values().boolean("control.closedLid.enabled"));
+        EXPECT_FALSE(inhibitor.held.contains(platform::HoldKind::lidSwitch));
+        EXPECT_TRUE(notifier.shown.last().body.contains("not when the lid is closed"));
+        executor.dovanSetActive(false);
+    }
+}
+
+TEST_F(Shell, WhileNoServiceHoldsSleepOffThePopoverAndToolTipSaySoUntilOneDoes)
+{
+    inhibitor.refused = {platform::HoldKind::idleSleep};
+    window.setActiveInterval(0);
+    executor.menuBarToggleDovan();
+    clock.advance(10s);
+    EXPECT_EQ(executor.menuBarDovanStatusTitle(), "Sleep Not Prevented: No Power Service");
+    EXPECT_TRUE(statusItem.toolTip().startsWith("Dovan cannot prevent sleep"));
+
+    inhibitor.setRefused(platform::HoldKind::idleSleep, false);
+    EXPECT_EQ(executor.menuBarDovanStatusTitle(), "Active for 04:50");
+    EXPECT_EQ(statusItem.toolTip(), "04:50");
+    inhibitor.setRefused(platform::HoldKind::idleSleep, true);
+    EXPECT_EQ(executor.menuBarDovanStatusTitle(), "Sleep Not Prevented: No Power Service");
+}
+
 TEST_F(Shell, SwitchesAreCountedOnlyWhenTheyChange)
 {
     for (int round = 0; round < 2; ++round) {

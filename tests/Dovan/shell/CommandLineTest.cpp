@@ -2,6 +2,7 @@
 
 #include "tests/support/Waiting.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace dovan;
@@ -27,14 +28,14 @@ TEST(CommandLine, IntentsFallBackToTheirLinks)
     const std::pair<const char*, const char*> cases[]{
         {"toggle", "dovan://toggle?source=app_shortcut Dovan toggled"},
         {"open-pane deep", "dovan://deep-awake?source=app_shortcut Opened Dovan Deep"},
-        {"set-duration 4h --hours 2", "dovan://duration?source=app_shortcut&preset=4h Dovan duration updated"},
-        {"set-duration custom --hours -2 --seconds=5",
+        {"set-duration 4h", "dovan://duration?source=app_shortcut&preset=4h Dovan duration updated"},
+        {"set-duration custom --hours 0 --seconds=5",
          "dovan://duration?source=app_shortcut&preset=custom&seconds=5 Dovan duration updated"},
-        {"set-duration custom --hours 9223372036854775807",
-         "dovan://duration?source=app_shortcut&preset=custom Dovan duration updated"},
+        {"set-duration custom", "dovan://duration?source=app_shortcut&preset=custom Dovan duration updated"},
         {"get-remaining", "unavailable"},
         {"focus-filter", "dovan://deactivate?source=focus_filter"},
-        {"focus-filter --no-deactivate", ""},
+        {"focus-filter --activate --no-deactivate --preset custom --minutes 2",
+         "dovan://duration?source=focus_filter&preset=custom&seconds=120 dovan://activate?source=focus_filter"},
         {"focus-filter --activate",
          "dovan://duration?source=focus_filter&preset=indefinite dovan://activate?source=focus_filter"},
     };
@@ -55,6 +56,32 @@ TEST(CommandLine, BadUsageIsRefused)
           "cloud sign-in https://cloud.example/ ada password"})
         EXPECT_TRUE(std::holds_alternative<UsageError>(parseCommandLine(commandLine.split(' '))))
             << commandLine.toStdString();
+}
+
+TEST(CommandLine, ATimeThatWouldBeDroppedOrFallBackIsBadUsage)
+{
+    const std::pair<const char*, const char*> cases[]{
+        {"set-duration custom --hours -1", "--hours takes a whole number from 0 up, not '-1'."},
+        {"set-duration custom --hours 0 --minutes 0", "The custom time must be at least one second."},
+        {"set-duration custom --hours 9223372036854775807", "The custom time is too long."},
+        {"set-duration 4h --hours 2", "--hours, --minutes and --seconds count only for the custom preset."},
+        {"focus-filter --activate --hours 2", "--hours, --minutes and --seconds count only for the custom preset."},
+        {"focus-filter --preset 1h", "--preset and the time count only with --activate."},
+        {"focus-filter --minutes 5", "--preset and the time count only with --activate."},
+        {"focus-filter --no-deactivate", "Without --activate, --no-deactivate leaves nothing to do."},
+    };
+    for (const auto& [commandLine, reason] : cases) {
+        const auto command = parseCommandLine(QString(commandLine).split(' '));
+        ASSERT_TRUE(std::holds_alternative<UsageError>(command)) << commandLine;
+        EXPECT_EQ(std::get<UsageError>(command).message, reason);
+    }
+}
+
+TEST(CommandLine, TheHelpSaysWhatEachCommandDoes)
+{
+    const QString help = helpText();
+    EXPECT_TRUE(help.contains(QRegularExpression(R"(\n  activate +Start keeping the computer awake)")));
+    EXPECT_FALSE(help.contains("Activate Dovan"));
 }
 
 } // namespace

@@ -46,6 +46,9 @@ struct Popover : testing::Test, test::TestShell {
         press("Choose duration");
         auto* menu = shown<DurationMenu>();
         ASSERT_TRUE(menu);
+        // It opens named, at the duration chosen now.
+        EXPECT_EQ(menu->accessibleName(), "Duration");
+        EXPECT_TRUE(menu->activeAction() && menu->activeAction()->isChecked());
         const auto actions = menu->actions();
         menu->setActiveAction(*std::ranges::find(actions, name, &QAction::text));
         QTest::keyClick(menu, Qt::Key_Return);
@@ -87,11 +90,11 @@ TEST_F(Popover, TheEditorSurvivesRefreshesAndAppliesOnlyOnApply)
 
 TEST_F(Popover, TheCardsSwitchTheirModesAndDeepControlExplainsItsSideEffect)
 {
-    press("Turn on Keep Lid Awake");
+    press("Closed Lid Mode");
     EXPECT_TRUE(defaults.boolean(keys::keepAwakeWithClosedLid));
 
     defaults.set(keys::allowsDisplay, true);
-    press("Turn on Deep Control");
+    press("Deep Control");
     EXPECT_TRUE(shown<QLabel>("Standing By"));
     ASSERT_TRUE(test::eventually([] { return shown<SleepPreferenceHintView>(); }));
     QTest::keyClick(shown<SleepPreferenceHintView>()->window(), Qt::Key_Escape);

@@ -41,13 +41,15 @@ struct Accessibility : testing::Test {
     Accessibility() { test::settle(); }
 };
 
-TEST_F(Accessibility, APopoverIsAmongTheApplicationsWindowsWhileItIsShown)
+TEST_F(Accessibility, APopoverIsAmongTheApplicationsWindowsWhileItIsShownAsADialogNamedAfterItsContent)
 {
     QWidget window;
     auto* anchor = new QPushButton("Anchor");
     Column{0, {anchor}}.padding(40).attachTo(&window);
     window.show();
-    auto* popover = new AnchoredPopover(anchor, new Text("Inside"));
+    auto* inside = new Text("Inside");
+    inside->setWindowTitle("About the anchor");
+    auto* popover = new AnchoredPopover(anchor, inside);
     ASSERT_EQ(popover->windowType(), Qt::Popup);
     EXPECT_FALSE(applicationWindows().contains(popover));
 
@@ -57,7 +59,10 @@ TEST_F(Accessibility, APopoverIsAmongTheApplicationsWindowsWhileItIsShown)
     EXPECT_TRUE(applicationWindows().contains(&window));
     QAccessibleInterface* application = interfaceOf(qApp);
     EXPECT_EQ(application->indexOfChild(interfaceOf(popover)), applicationWindows().indexOf(popover));
-    EXPECT_EQ(interfaceOf(popover)->role(), QAccessible::Window);
+    EXPECT_EQ(interfaceOf(popover)->role(), QAccessible::Dialog);
+    EXPECT_EQ(interfaceOf(popover)->text(QAccessible::Name), "About the anchor");
+    // With no control in it, its text takes the keyboard, so that a screen reader reads it.
+    EXPECT_TRUE(test::eventually([&] { return popover->focusWidget() == inside; }));
 
     popover->dismiss();
     EXPECT_FALSE(applicationWindows().contains(popover));

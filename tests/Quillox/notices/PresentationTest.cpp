@@ -7,6 +7,8 @@
 #include "tests/Quillox/notices/NoticeFixture.h"
 #include "tests/support/Widgets.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QProcess>
 #include <QTest>
 
@@ -192,6 +194,24 @@ TEST_F(Notices, TheReleasesListPushesAFreshPagerAndDonePopsIt)
     EXPECT_EQ(log.join(' '), "2.0 (7) action 2.0 (7) action action");
     EXPECT_EQ(stack.topPage(), list);
     EXPECT_EQ(stack.size(), QSize(560, 480));
+}
+
+TEST_F(Notices, TheNotesOfAVersionAreWalkedByTabFromTheirWayForwardToClose)
+{
+    NavigationStack stack(new ReleasesView(AppReleaseCatalog({{"2.0 (7)", notes(2)}}), {}));
+    stack.show();
+    stack.activateWindow();
+    ASSERT_TRUE(test::eventually([&] { return stack.isActiveWindow(); }));
+    press(stack, "Show the notes of release 2.0 (7)");
+    const auto focusName = [] {
+        return QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name);
+    };
+    QStringList reached{focusName()};
+    for (int press = 0; press < 3; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.append(focusName());
+    }
+    EXPECT_EQ(reached, (QStringList{"Next", "Back", "Close", "Next"}));
 }
 
 TEST_F(Notices, AReviewIsRequestedOnlyFromTheActiveUncoveredWindow)

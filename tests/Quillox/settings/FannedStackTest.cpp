@@ -3,6 +3,7 @@
 #include "Quillox/foundation/Views.h"
 #include "tests/support/Waiting.h"
 
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace quillox;
@@ -30,10 +31,15 @@ TEST(FannedStack, TheSelectedCardTakesTheMiddleAndTheTop)
     auto three = measured(3);
     EXPECT_EQ(three.stackingOrder(0), 2);
     EXPECT_EQ(three.stackingOrder(1), 3);
+    EXPECT_EQ(three.frontIndex(), 1);
     three.select(0);
     EXPECT_EQ(displayPositions(three), std::vector({1, 0, 2}));
     EXPECT_EQ(three.stackingOrder(0), 4);
     EXPECT_EQ(three.cardsBelow(0), 2);
+    EXPECT_EQ(three.frontIndex(), 0);
+    // Of two in the middle, the later is drawn above.
+    EXPECT_EQ(measured(2).frontIndex(), 1);
+    EXPECT_EQ(measured(0).frontIndex(), std::nullopt);
 
     auto four = measured(4);
     EXPECT_EQ(four.stackingOrder(0), 2.5);
@@ -144,6 +150,28 @@ TEST(FannedHeaderOverlay, DrawsTheHeaderAtTheLastPortalOnly)
     delete first;
     delete second;
     EXPECT_TRUE(test::eventually([&] { return headers().isEmpty(); }));
+}
+
+TEST(FannedHeaderOverlay, ComesToTheKeyboardWhereItStandsRatherThanLast)
+{
+    QWidget host;
+    auto* above = new QPushButton("Above");
+    auto* portal = new AppFannedSettingsHeaderPortal({100, 40});
+    auto* below = new QPushButton("Below");
+    Column{0, {above, new ScrollView(Column{0, {portal, below}})}}.attachTo(&host);
+    appFannedSettingsHeaderOverlay(&host, [] { return new QPushButton("Header"); });
+    host.show();
+    const auto stops = [&] {
+        QStringList names;
+        for (QWidget* widget = above; names.size() < 3; widget = widget->nextInFocusChain()) {
+            if (auto* button = qobject_cast<QPushButton*>(widget))
+                names.append(button->text());
+        }
+        return names;
+    };
+    EXPECT_TRUE(test::eventually([&] {
+        return stops() == QStringList{"Above", "Header", "Below"};
+    })) << stops().join(' ').toStdString();
 }
 
 } // namespace

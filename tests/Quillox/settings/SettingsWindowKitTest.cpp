@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace quillox;
@@ -71,6 +72,25 @@ TEST_F(PaneToolbar, ShowsItsPanesToAScreenReaderAsPagesOfWhichOneIsSelected)
         EXPECT_EQ(bool(page->state().selected), isSelected) << name;
         EXPECT_FALSE(page->state().checked) << name;
     }
+}
+
+TEST_F(PaneToolbar, TheArrowKeysOpenTheNextOrPreviousPaneRoundTheEnds)
+{
+    auto controller = make("Start");
+    QAbstractButton* start = item(controller, "Bar.pane.Start");
+    EXPECT_EQ(start->accessibleDescription(), "1 of 2");
+    const std::pair<Qt::Key, const char*> presses[] = {
+        {Qt::Key_Right, "Odd id.2"}, {Qt::Key_Right, "Start"},  {Qt::Key_Left, "Odd id.2"},
+        {Qt::Key_Home, "Start"},     {Qt::Key_End, "Odd id.2"}, {Qt::Key_Up, "Start"},
+    };
+    QAbstractButton* focused = start;
+    for (const auto& [key, pane] : presses) {
+        QTest::keyClick(focused, key);
+        EXPECT_EQ(chosen.value(chosen.size() - 1), pane) << key;
+        focused = item(controller, QString("Bar.pane.") + pane);
+        EXPECT_TRUE(focused->isChecked()) << pane;
+    }
+    EXPECT_EQ(chosen.size(), std::size(presses));
 }
 
 constexpr QRect visible(0, 30, 1440, 870);

@@ -49,6 +49,13 @@ TEST(PlasmaOnDesktop, BothClicksWorkInItsSystemTrayAndPowerdevilKeepsTheHoldThro
     startServices({"powerdevil"});
     EXPECT_TRUE(eventually(powerdevilListsDovan));
 
+    // The shell, its tray and the notifier watcher of kded5 all restart, and powerdevil keeps the hold meanwhile.
+    stopServices({"plasma"});
+    startServices({"plasma"});
+    EXPECT_TRUE(eventually(watcherListsDovan));
+    EXPECT_TRUE(powerdevilListsDovan());
+    EXPECT_TRUE(eventuallyHolds({"idle", "sleep"}));
+
     click(icon.center(), rightButton);
     EXPECT_TRUE(eventually([] { return dovanState("active") == "false"; }));
     EXPECT_TRUE(eventually([] { return !powerdevilListsDovan(); }));

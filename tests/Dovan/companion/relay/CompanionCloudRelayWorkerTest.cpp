@@ -217,4 +217,23 @@ TEST(TakenCommands, AreKeptAcrossRestartsForOneMailboxWithinTheirBounds)
     EXPECT_FALSE(taken.contains(ids.constLast()));
 }
 
+TEST(TakenCommands, ARecordThatOutgrewItsBoundsIsTrimmedOnceRead)
+{
+    platform::PreferenceStore defaults;
+    ManualClock clock;
+    QVariantList commands;
+    for (int count = 0; count < 3 * CompanionTakenCommands::limit; ++count) {
+        const auto takenAt = clock.now().addSecs(count < 10 ? -2 * 86'400 : count - 3 * CompanionTakenCommands::limit);
+        commands << QVariantMap{{"id", QUuid::createUuid().toString(QUuid::WithoutBraces)}, {"takenAt", takenAt}};
+    }
+    defaults.set(companionTakenCommandsKey, QVariantMap{{"mailbox", "mailbox"}, {"commands", commands}});
+    CompanionTakenCommands::trim(defaults, clock);
+
+    const auto kept = defaults.value(companionTakenCommandsKey).toMap();
+    EXPECT_EQ(kept["mailbox"], "mailbox");
+    EXPECT_EQ(kept["commands"].toList(), commands.mid(commands.size() - CompanionTakenCommands::limit));
+    const CompanionTakenCommands taken(defaults, clock, "mailbox");
+    EXPECT_TRUE(taken.contains(QUuid(commands.constLast().toMap()["id"].toString())));
+}
+
 } // namespace
