@@ -64,10 +64,18 @@ function(dovan_module name)
     if(NOT DOVAN_FUZZ)
         target_link_options(${name}_module PRIVATE LINKER:--no-undefined)
     endif()
+    # A module that calls libc only through the libraries it links would otherwise carry no versioned need of it.
+    target_link_options(${name}_module PRIVATE LINKER:--push-state,--no-as-needed,-lc,--pop-state)
     set_target_properties(${name}_module PROPERTIES
         PREFIX "" OUTPUT_NAME ${name} LIBRARY_OUTPUT_DIRECTORY ${DOVAN_MODULE_DIR} CXX_VISIBILITY_PRESET hidden)
     add_dependencies(${arg_FOR} ${name}_module)
-    install(TARGETS ${name}_module LIBRARY DESTINATION lib/dovan)
+    dovan_install(${name}_module lib/dovan)
+endfunction()
+
+# dovan_install(target folder): installs a program or module there, and has the `installation` target build it.
+function(dovan_install target folder)
+    install(TARGETS ${target} RUNTIME DESTINATION ${folder} LIBRARY DESTINATION ${folder})
+    set_property(GLOBAL APPEND PROPERTY DOVAN_INSTALLED_TARGETS ${target})
 endfunction()
 
 # dovan_resources(library FROM folder TO subfolder [MATCHING patterns...]): copies files to share/dovan/<subfolder>.

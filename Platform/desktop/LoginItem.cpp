@@ -2,6 +2,7 @@
 
 #include "Platform/files/Files.h"
 #include "Platform/resources/BuildInfo.h"
+#include "Platform/resources/Layout.h"
 #include "Platform/resources/Resources.h"
 
 #include <QFile>
@@ -60,7 +61,9 @@ LoginItem::LoginItem(QString identifier, QString name, QString program)
 
 LoginItem LoginItem::forThisProgram()
 {
-    return {BuildInfo::shared().bundleIdentifier(), BuildInfo::shared().name(), executablePath()};
+    // The command rather than the program it runs, which is an installation's inner part.
+    const QString command = installationPrefix() + '/' + commandPath;
+    return {BuildInfo::shared().bundleIdentifier(), BuildInfo::shared().name(), command};
 }
 
 bool LoginItem::isRegistered() const

@@ -3,7 +3,9 @@
 
 namespace platform {
 
-/// The `dovan` command is in bin/; this is the program that it runs for everything but its queries.
+/// The `dovan` command, the one program on the user's path: what other programs are told to run.
+inline constexpr auto commandPath = "bin/dovan";
+/// The program that the command runs for everything but its queries.
 inline constexpr auto applicationProgramPath = "lib/dovan/dovan";
 inline constexpr auto moduleFolder = "lib/dovan";
 

@@ -1,11 +1,34 @@
 #include "tests/desktop/RunningDovan.h"
 
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTest>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace test;
 
 namespace {
+
+/// Where a shown control of Dovan's lies on the screen, as a screen reader finds it; empty while there is none.
+QRect shownControl(const QString& role, const QString& name)
+{
+    const auto tree = run(sourcePath("tools/desktop/accessibility-tree"), {"Dovan"}).output.toUtf8();
+    const std::function<QRect(const QJsonObject&)> find = [&](const QJsonObject& node) {
+        const QJsonArray box = node["extents"].toArray();
+        if (node["role"] == role && node["name"] == name && node["states"].toArray().contains("showing"))
+            return QRect(box[0].toInt(), box[1].toInt(), box[2].toInt(), box[3].toInt());
+        for (const auto& child : node["children"].toArray()) {
+            if (const QRect found = find(child.toObject()); found.isValid())
+                return found;
+        }
+        return QRect();
+    };
+    return find(QJsonDocument::fromJson(tree).object());
+}
 
 TEST(SettingsWindowOnDesktop, OneWindowFollowsItsPaneDownwardsAndIsBuiltAfreshOnceClosed)
 {
@@ -55,6 +78,25 @@ TEST(SettingsWindowOnDesktop, GrowsToHoldASheetTallerThanItsPaneAndShrinksBackOn
     }));
     EXPECT_EQ(alone.top(), withSheet.top());
     EXPECT_TRUE(program.isRunning());
+}
+
+// The entry names the `dovan` command, which the session can start, rather than the program inside the installation.
+TEST(SettingsWindowOnDesktop, LaunchAtLoginWritesAnEntryThatStartsTheDovanCommand)
+{
+    startServices({"accessibility-bus"});
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    ASSERT_EQ(dovan({"open-pane", "start"}).exitCode, 0);
+    ASSERT_TRUE(settledWindow("Start").isValid());
+    QRect toggle;
+    ASSERT_TRUE(eventually([&] { return (toggle = shownControl("check box", "Launch at login")).isValid(); }));
+
+    // On its box: the control's row is wider than what takes a click.
+    click({toggle.left() + toggle.height() / 2, toggle.center().y()});
+    const QString entry = QDir::home().filePath(".config/autostart/com.pellworth.Dovan.desktop");
+    ASSERT_TRUE(eventually([&] { return QFile::exists(entry); }));
+    const QString command = programPath("dovan");
+    EXPECT_THAT(readFile(entry).toStdString(), testing::HasSubstr(("\nExec=\"" + command + "\"\n").toStdString()));
+    EXPECT_THAT(readFile(entry).toStdString(), testing::HasSubstr(("\nTryExec=" + command + "\n").toStdString()));
 }
 
 } // namespace
