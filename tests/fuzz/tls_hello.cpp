@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 
 #include <openssl/bio.h>
+#include <openssl/crypto.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 
@@ -20,7 +21,20 @@
 #include <memory>
 #include <tuple>
 
+// The C library's own allocator, beneath the one that a sanitizer puts in its place.
+extern "C" void* __libc_malloc(std::size_t size);
+extern "C" void* __libc_realloc(void* pointer, std::size_t size);
+extern "C" void __libc_free(void* pointer);
+
 namespace {
+
+// What is fuzzed here is the link's handling of what the peer sends, not OpenSSL's heap. A sanitizer's bookkeeping of
+// the thousands of small blocks that OpenSSL takes and gives back in each handshake cost most of a run, so OpenSSL
+// is handed the C library's allocator before it takes its first block; the program's own memory stays checked.
+[[maybe_unused]] const bool isOpenSslOnPlainHeap = CRYPTO_set_mem_functions(
+    [](std::size_t size, const char*, int) { return __libc_malloc(size); },
+    [](void* pointer, std::size_t size, const char*, int) { return __libc_realloc(pointer, size); },
+    [](void* pointer, const char*, int) { __libc_free(pointer); });
 
 using Progress = platform::TlsServerSession::Progress;
 
