@@ -55,7 +55,10 @@ TEST(PlasmaOnDesktop, BothClicksWorkInItsSystemTrayAndPowerdevilKeepsTheHoldThro
     EXPECT_TRUE(powerdevilListsDovan());
     EXPECT_TRUE(eventuallyHolds({"idle", "sleep"}));
 
-    click(icon.center(), rightButton);
+    // The new tray passes clicks on only once it has drawn the item, which may come well after the watcher lists it.
+    eventuallyDrawnOver(panel, bare);
+    settledScreenshot(panel);
+    click(eventuallyDrawnOver(panel, bare).center(), rightButton);
     EXPECT_TRUE(eventually([] { return dovanState("active") == "false"; }));
     EXPECT_TRUE(eventually([] { return !powerdevilListsDovan(); }));
 }
