@@ -222,9 +222,10 @@ TEST_F(CloudRelayOnDesktop, StaysResponsiveWhileTheServerHangsAndRecoversAfterwa
     ::kill(pid_t(server), SIGSTOP);
     const auto resume = qScopeGuard([server] { ::kill(pid_t(server), SIGCONT); });
 
+    // The next look at the mailbox comes within 8 s, and a request that is not answered gives up after 15 s.
     QElapsedTimer elapsed;
     elapsed.start();
-    while (elapsed.elapsed() < 20'000) {
+    while (elapsed.elapsed() < 30'000) {
         QElapsedTimer asking;
         asking.start();
         EXPECT_EQ(dovanState("active"), "false");
