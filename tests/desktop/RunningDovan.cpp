@@ -279,12 +279,12 @@ QRect eventuallyDrawnOver(const QRect& area, const QImage& before)
     return changed.translated(area.topLeft());
 }
 
-RunningDovan::RunningDovan(const QVariantMap& preferences, const QStringList& arguments)
+RunningDovan::RunningDovan(const QVariantMap& preferences)
 {
     QVariantMap values{{"showWindow", false}, {"dovan.onboarding.state", "completed"}};
     values.insert(preferences);
     storePreferences(values);
-    m_process.start(programPath("dovan"), arguments);
+    m_process.start(programPath("dovan"), QStringList());
     m_process.waitForStarted();
     if (!eventually([this] { return !isRunning() || !dovanState("active").isEmpty(); }) || !isRunning())
         throw std::runtime_error("Dovan did not start:\n" + log().toStdString());

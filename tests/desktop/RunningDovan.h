@@ -93,7 +93,7 @@ class RunningDovan {
 public:
     /// Starts Dovan as a user who has been through the introduction and wants no window at launch, unless the
     /// preferences say otherwise, and waits until it answers.
-    explicit RunningDovan(const QVariantMap& preferences = {}, const QStringList& arguments = {});
+    explicit RunningDovan(const QVariantMap& preferences = {});
     /// Kills it, and prints its log if the test has failed.
     ~RunningDovan();
 

@@ -15,6 +15,7 @@
 #include <QCoro/QCoroTask>
 
 #include <cstdio>
+#include <map>
 
 using namespace companion;
 using namespace dovan;
@@ -739,9 +740,13 @@ int main(int argc, char* argv[])
     if (verb == "relay")
         return relay(options);
 
-    const QStringList needsState{"pair",  "status", "command",   "watch", "bench",
-                                 "flood", "soak",   "reconnect", "burst", "times"};
-    if (!needsState.contains(verb) || options.state().isEmpty()
+    // The verbs that speak as a companion with a state of its own.
+    const std::map<QString, int (*)(const Options&, ClientState&)> companionVerbs{
+        {"pair", pair},   {"status", status}, {"command", command},     {"watch", watch}, {"bench", bench},
+        {"flood", flood}, {"soak", soak},     {"reconnect", reconnect}, {"burst", burst}, {"times", times},
+    };
+    const auto run = companionVerbs.find(verb);
+    if (run == companionVerbs.end() || options.state().isEmpty()
         || ((verb == "command" || verb == "flood") && arguments.size() < 3)) {
         std::fputs(usage, stderr);
         return 2;
@@ -751,23 +756,5 @@ int main(int argc, char* argv[])
         complain("cannot use the folder " + options.state());
         return 1;
     }
-    if (verb == "pair")
-        return pair(options, *state);
-    if (verb == "status")
-        return status(options, *state);
-    if (verb == "command")
-        return command(options, *state);
-    if (verb == "watch")
-        return watch(options, *state);
-    if (verb == "flood")
-        return flood(options, *state);
-    if (verb == "soak")
-        return soak(options, *state);
-    if (verb == "times")
-        return times(options, *state);
-    if (verb == "reconnect")
-        return reconnect(options, *state);
-    if (verb == "burst")
-        return burst(options, *state);
-    return bench(options, *state);
+    return run->second(options, *state);
 }

@@ -98,10 +98,13 @@ void CompanionPeerServer::forget(const platform::NearbyConnection* connection)
 QCoro::Task<> CompanionPeerServer::receive(Connection connection, QByteArray data)
 {
     const QString name = m_listener.peerOf(*connection).displayName;
+    const auto sayUnreadable = [&](const auto& error) {
+        if (m_listener.mayLogAbout(*connection))
+            qCWarning(logNearby).noquote() << "Failed to decode data from" << name << ":" << error;
+    };
     const auto envelope = CompanionRawEnvelope::decode(data);
     if (!envelope) {
-        if (m_listener.mayLogAbout(*connection))
-            qCWarning(logNearby).noquote() << "Failed to decode data from" << name << ":" << envelope.error;
+        sayUnreadable(envelope.error);
         co_return;
     }
     if (envelope->version != companionProtocolVersion) {
@@ -115,8 +118,7 @@ QCoro::Task<> CompanionPeerServer::receive(Connection connection, QByteArray dat
     case CompanionMessageType::commandRequest: {
         const auto request = envelope->decodePayload<CompanionCommandRequestPayload>();
         if (!request) {
-            if (m_listener.mayLogAbout(*connection))
-                qCWarning(logNearby).noquote() << "Failed to decode data from" << name << ":" << request.error;
+            sayUnreadable(request.error);
             co_return;
         }
         enqueue(connection, {*request, {}});
@@ -125,8 +127,7 @@ QCoro::Task<> CompanionPeerServer::receive(Connection connection, QByteArray dat
     case CompanionMessageType::pairingRequest: {
         const auto request = envelope->decodePayload<CompanionPairingRequestPayload>();
         if (!request) {
-            if (m_listener.mayLogAbout(*connection))
-                qCWarning(logNearby).noquote() << "Failed to decode data from" << name << ":" << request.error;
+            sayUnreadable(request.error);
             co_return;
         }
         handlePairingRequest(connection, *request);

@@ -42,8 +42,6 @@ SettingsView::SettingsView(const SettingsEnvironment& environment)
 {
     setObjectName("DovanSettingsView");
     m_scroll->setWidgetResizable(true);
-    // It would take a stop of its own yet show nothing; the rows that take the keyboard are scrolled into view.
-    m_scroll->setFocusPolicy(Qt::NoFocus);
     auto* notices = new DovanSettingsNotices(this, environment.appState,
                                              [this] { m_environment.navigation.setSelectedPane(SettingsPane::deep); });
     auto* help = new DovanSettingsHelpButton([notices] { notices->showExplainer(); });
