@@ -25,9 +25,10 @@ struct NearbyLimits {
     int maxPaired = 16;
     Duration handshakeLimit = std::chrono::seconds(10);
     /// What a peer may send before its handshake is complete, and how much of that its certificates may take. A
-    /// companion sends one self-signed certificate of well under a kilobyte; a long chain is refused unread.
+    /// companion sends one self-signed certificate of well under a kilobyte; a long chain is refused unread, and
+    /// every certificate let in costs the link's thread a third of a millisecond to read.
     qsizetype maxHandshakeBytes = 32 * 1024;
-    int maxPeerCertificateBytes = 8 * 1024;
+    int maxPeerCertificateBytes = 4 * 1024;
     /// A stranger must bring its first message, and each message once begun, whole within this.
     Duration strangerMessageLimit = std::chrono::seconds(5);
     /// More than this in a second, and a stranger is cut off.

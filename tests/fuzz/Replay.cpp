@@ -24,7 +24,9 @@ int main(int argc, char** argv)
                 return 1;
             }
             const QByteArray bytes = file.readAll();
-            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.constData()), bytes.size());
+            // Twice, since libFuzzer counts on a target doing the same with an input however often it comes.
+            for (int time = 0; time < 2; ++time)
+                LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.constData()), bytes.size());
             ++inputs;
         }
     }
