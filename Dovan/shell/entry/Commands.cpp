@@ -5,6 +5,7 @@
 #include "Dovan/shell/intents/IntentMethods.h"
 #include "Dovan/shell/intents/Queries.h"
 #include "Platform/appearance/Compositor.h"
+#include "Platform/instance/CommandApplication.h"
 #include "Platform/instance/InstanceQuery.h"
 #include "Platform/instance/QuitRequests.h"
 #include "Platform/instance/RunningInstance.h"
@@ -98,7 +99,7 @@ struct Runner {
 
     ExitStatus operator()(const DovanIntent& intent)
     {
-        const QCoreApplication application(argc, argv);
+        const platform::CommandApplication application(argc, argv);
         if (std::holds_alternative<DovanGetStateIntent>(intent))
             return answerQuery(getStateMethod);
         if (std::holds_alternative<DovanGetRemainingTimeIntent>(intent))
@@ -118,7 +119,7 @@ struct Runner {
 
     ExitStatus operator()(const CloudCommand& command)
     {
-        const QCoreApplication application(argc, argv);
+        const platform::CommandApplication application(argc, argv);
         const auto result = QCoro::waitFor(performCloudCommand(command, platform::SecretStore::system()));
         return result.succeeded ? print(result.text) : failWith(result.text);
     }
@@ -127,11 +128,11 @@ struct Runner {
     {
         // Links leave Dovan running in the background, as commands do, so that closing the terminal keeps it.
         if (!command.links.isEmpty()) {
-            const QCoreApplication application(argc, argv);
+            const platform::CommandApplication application(argc, argv);
             return followLinks(command.links);
         }
         if (!RunningInstance::hasDisplay()) {
-            const QCoreApplication application(argc, argv);
+            const platform::CommandApplication application(argc, argv);
             const bool isHandedOver = RunningInstance::handOver({}).kind == Outcome::Kind::answered;
             return isHandedOver ? ExitStatus::success : failWith(QObject::tr("There is no display to start Dovan on."));
         }
