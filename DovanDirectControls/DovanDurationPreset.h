@@ -59,6 +59,8 @@ inline constexpr int indefiniteIntervalIndex = intervalIndex(DovanDurationPreset
 inline constexpr int customIntervalIndex = intervalIndex(DovanDurationPreset::custom);
 inline constexpr int minimumCustomHours = 1;
 inline constexpr int maximumCustomHours = 24;
+/// What the popover and the settings offer at most, and so what commands, links and the bus take.
+inline constexpr std::chrono::seconds longestCustomDuration = std::chrono::hours(maximumCustomHours);
 
 std::optional<DovanDurationPreset> presetAtIndex(qint64 index);
 /// By deep-link identifier or raw value, exactly.

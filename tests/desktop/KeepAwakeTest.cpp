@@ -80,6 +80,7 @@ TEST(KeepAwakeOnDesktop, WithNoPowerServiceNothingClaimsToKeepTheComputerAwake)
     const RunningDovan program({{"keepAwakeWithClosedLid", true}});
     const auto activation = dovan({"activate"});
     EXPECT_EQ(activation.exitCode, 1);
+    EXPECT_EQ(activation.output, "");
     EXPECT_EQ(activation.errors,
               "dovan: Dovan cannot prevent sleep: no power service granted it. It will as soon as one does.");
     EXPECT_EQ(dovanState("active"), "true");

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -60,6 +61,8 @@ TEST(OutsideContractOnDesktop, FailureAndBadUsageSayWhy)
         {{"dovan://closed-lid?enabled=maybe"}, "The link needs enabled=true or enabled=false."},
         {{"set-duration", "custom", "--hours", "-1"}, "--hours takes a whole number from 0 up, not '-1'."},
         {{"focus-filter", "--activate", "--hours", "2"}, "count only for the custom preset"},
+        {{"dovan://duration?preset=custom&hours=24&seconds=1"}, "A custom time runs from 1 second to 24 hours."},
+        {{"dovan://duration?preset=1h&hours=2"}, "count only for preset=custom."},
     };
     for (const auto& [arguments, reason] : refusals) {
         const auto refused = dovan(arguments);
@@ -85,7 +88,11 @@ TEST(OutsideContractOnDesktop, ALinkWhileDovanIsNotRunningStartsItInTheBackgroun
     QProcess link;
     link.start(programPath("dovan"), {"dovan://duration?preset=4h", "dovan://activate", "dovan://nowhere?x=1"});
     ASSERT_TRUE(link.waitForFinished(10'000)) << "the link became Dovan itself";
-    EXPECT_EQ(link.exitCode(), 0) << link.readAllStandardError().toStdString();
+    // The settings open for a link that Dovan does not know, and the command says so.
+    EXPECT_EQ(link.exitCode(), 2);
+    EXPECT_EQ(link.readAllStandardError(), "dovan: 'dovan://nowhere?x=1': Dovan has no such link, so it opened its "
+                                           "settings instead. \"man dovan\" lists the links.\n");
+    EXPECT_TRUE(eventually([] { return !windowGeometry("Start").isEmpty(); }));
     EXPECT_EQ(dovanState("intervalIndex"), "5");
     EXPECT_TRUE(eventuallyHolds({"idle", "sleep"}));
 
@@ -101,6 +108,28 @@ TEST(OutsideContractOnDesktop, ALinkWhileDovanIsNotRunningStartsItInTheBackgroun
     ASSERT_TRUE(opener.waitForFinished(10'000)) << "xdg-open waits for Dovan to quit";
     EXPECT_EQ(opener.exitCode(), 0);
     EXPECT_TRUE(eventually([] { return dovanState("active") == "true"; }));
+}
+
+TEST(OutsideContractOnDesktop, WithoutItsOwnPathTheCommandRunsNothingOfTheCurrentFolder)
+{
+    // A folder that holds a program where an installation holds Dovan's.
+    QTemporaryDir folder;
+    const QString decoy = folder.filePath("lib/dovan/dovan");
+    QDir().mkpath(QFileInfo(decoy).path());
+    QFile file(decoy);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\necho decoy ran\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+
+    // With a /proc of its own that knows no process, the command cannot read where it lies.
+    const auto result = run("unshare", {"-m", "sh", "-c",
+                                        "mount -t tmpfs none /proc && cd '" + folder.path() + "' && exec '"
+                                            + programPath("dovan") + "' activate"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.errors, "dovan: cannot find the Dovan program: /proc/self/exe cannot be read (No such file or "
+                             "directory). Is /proc mounted?");
 }
 
 TEST(OutsideContractOnDesktop, TenStartsAtOnceLeaveOneInstanceAndNoFailure)
@@ -158,6 +187,26 @@ TEST(OutsideContractOnDesktop, IntentsAreMethodsOnTheBusAndTheControlStateFollow
     EXPECT_EQ(callDovan(intents + "Toggle").output.trimmed(), "Dovan toggled");
     EXPECT_NE(callDovan(intents + "OpenPane", {"string:nowhere"}).exitCode, 0);
     EXPECT_NE(callDovan(intents + "SetDuration", {"string:8h"}).exitCode, 0);
+    // The bus takes the times that the command line takes, and says why it refuses the others.
+    const std::pair<QStringList, QString> refusals[]{
+        {{"custom", "0", "0", "0"}, "The custom time must be at least one second."},
+        {{"custom", "0", "0", "-5"}, "Hours, minutes and seconds are whole numbers from 0 up."},
+        {{"custom", "0", "0", "9223372036854775807"}, "The custom time can be at most 24 hours."},
+        {{"custom", "0", "0", "4611686018427387904"}, "The custom time can be at most 24 hours."},
+        {{"custom", "24", "0", "1"}, "The custom time can be at most 24 hours."},
+        {{"4h", "0", "5", "0"}, "Hours, minutes and seconds count only for the custom preset."},
+    };
+    for (const auto& [arguments, reason] : refusals) {
+        const auto refused = callDovan(intents + "SetDuration", {"string:" + arguments[0], "int64:" + arguments[1],
+                                                                 "int64:" + arguments[2], "int64:" + arguments[3]});
+        EXPECT_NE(refused.exitCode, 0) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(refused.errors.contains(reason)) << refused.errors.toStdString();
+    }
+    EXPECT_EQ(dovanState("intervalIndex"), "6");
+    EXPECT_EQ(callDovan(intents + "SetDuration", {"string:custom", "int64:24", "int64:0", "int64:0"}).output.trimmed(),
+              "Dovan duration updated");
+    EXPECT_EQ(dovanState("customSeconds"), "86400");
+    EXPECT_EQ(callDovan(intents + "SetDuration", {"string:8h", "int64:0", "int64:0", "int64:0"}).exitCode, 0);
     EXPECT_TRUE(callDovan("org.freedesktop.DBus.Introspectable.Introspect").output.contains("FocusFilter"));
 
     const auto state = QJsonDocument::fromJson(readFile("/run/user/0/dovan/group.com.pellworth.dovan.json"));
@@ -176,9 +225,13 @@ TEST(OutsideContractOnDesktop, MalformedLinksAndAnUnwritableFileLoseNothing)
     ASSERT_EQ(run("mount", {"--bind", "-o", "ro", preferencesPath(), preferencesPath()}).exitCode, 0);
     const RunningDovan program;
 
-    dovan({"dovan://%zz:port", "dovan://duration?index=99999999999999999999", "ftp://activate", "dovan://closed-lid",
-           "dovan://duration?preset=custom&seconds=9223372036854775807", "dovan://activate"});
-    EXPECT_TRUE(dovanState("remaining").startsWith("2562047788015215:"));
+    const auto refused =
+        dovan({"dovan://%zz:port", "dovan://duration?index=99999999999999999999", "ftp://activate", "dovan://closed-lid",
+               "dovan://duration?preset=custom&seconds=9223372036854775807", "dovan://activate"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.errors.count("dovan: "), 5);
+    EXPECT_EQ(dovanState("active"), "true");
+    EXPECT_EQ(dovanState("remaining"), "indefinite");
     EXPECT_EQ(readFile(preferencesPath()), before);
 }
 

@@ -8,10 +8,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto route = dovan::DeepLinkManager::routeForURL(url);
     if (route)
         (void)route->durationSeconds;
-    // The command line says why exactly for the links that give no route.
-    if (const auto fault = dovan::DeepLinkManager::faultOf(url); fault.has_value() == route.has_value())
+    // The command line says why for every link that gives no route, and for some that do.
+    const auto fault = dovan::DeepLinkManager::faultOf(url);
+    if (!route && !fault)
         __builtin_trap();
-    else if (fault)
+    if (fault)
         (void)dovan::DeepLinkManager::description(*fault);
     (void)dovan::DeepLinkManager::sourceForURL(url);
     return 0;

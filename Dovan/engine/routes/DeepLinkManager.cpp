@@ -122,6 +122,29 @@ qint64 amountIn(const QueryItems& items, const QString& unit)
     return amount;
 }
 
+/// What the parser silently makes of a duration's time, which a person who typed it would want to hear.
+std::optional<DeepLinkManager::LinkFault> timeFault(const QueryItems& items, const DeepLinkRoute& route)
+{
+    using LinkFault = DeepLinkManager::LinkFault;
+    bool isGiven = false;
+    for (const auto& [name, value] : items) {
+        if (!isOneOf(name, {"hour", "hours", "minute", "minutes", "second", "seconds"}))
+            continue;
+        const auto number = decimalInteger(value);
+        if (!number || *number < 0)
+            return LinkFault::unreadableTime;
+        isGiven = true;
+    }
+    if (!isGiven)
+        return std::nullopt;
+    if (route.intervalIndex != customIntervalIndex)
+        return LinkFault::timeWithoutCustom;
+    // Parts that add up beyond 64 bits leave no duration, as zero does.
+    if (!route.durationSeconds || *route.durationSeconds > longestCustomDuration.count())
+        return LinkFault::customTimeOutOfRange;
+    return std::nullopt;
+}
+
 std::optional<DeepLinkRoute> routeFor(const Command& command, const QueryItems& items)
 {
     DeepLinkRoute route{command.action};
@@ -162,11 +185,17 @@ std::optional<DeepLinkRoute> DeepLinkManager::routeForURL(const QUrl& url)
 
 std::optional<DeepLinkManager::LinkFault> DeepLinkManager::faultOf(const QUrl& url)
 {
-    if (routeForURL(url))
-        return std::nullopt;
-    if (!url.isValid() || !isOneOf(url.scheme(), {"dovan", "https", "http"}))
-        return LinkFault::notDovanLink;
-    return isOneOf(tokenOf(url), {"duration", "interval"}) ? LinkFault::noDuration : LinkFault::noSwitchValue;
+    const auto route = routeForURL(url);
+    if (!route) {
+        if (!url.isValid() || !isOneOf(url.scheme(), {"dovan", "https", "http"}))
+            return LinkFault::notDovanLink;
+        return isOneOf(tokenOf(url), {"duration", "interval"}) ? LinkFault::noDuration : LinkFault::noSwitchValue;
+    }
+    if (route->action == DeepLinkAction::openSettings)
+        return url.scheme() == "dovan" && tokenOf(url).isEmpty() ? std::nullopt : std::optional(LinkFault::unknownWord);
+    if (route->action == DeepLinkAction::setDuration)
+        return timeFault(itemsOf(url), *route);
+    return std::nullopt;
 }
 
 QString DeepLinkManager::description(DeepLinkManager::LinkFault fault)
@@ -180,6 +209,13 @@ QString DeepLinkManager::description(DeepLinkManager::LinkFault fault)
         return QObject::tr("A duration needs preset= one of %1, or index= 0 to 9.").arg(presets.join(", "));
     }
     case LinkFault::noSwitchValue: return QObject::tr("The link needs enabled=true or enabled=false.");
+    case LinkFault::timeWithoutCustom:
+        return QObject::tr("hours=, minutes= and seconds= count only for preset=custom.");
+    case LinkFault::unreadableTime: return QObject::tr("hours=, minutes= and seconds= take whole numbers from 0 up.");
+    case LinkFault::customTimeOutOfRange:
+        return QObject::tr("A custom time runs from 1 second to %1 hours.").arg(maximumCustomHours);
+    case LinkFault::unknownWord:
+        return QObject::tr("Dovan has no such link, so it opened its settings instead. \"man dovan\" lists the links.");
     }
     return {};
 }

@@ -11,11 +11,28 @@ namespace dovan::DeepLinkManager {
 /// An unknown word opens the settings.
 std::optional<DeepLinkRoute> routeForURL(const QUrl& url);
 
-/// Why a link has no route.
-enum class LinkFault { notDovanLink, noDuration, noSwitchValue };
+/// Why the command line refuses a link, or what the link does other than it asks.
+enum class LinkFault {
+    notDovanLink,
+    noDuration,
+    noSwitchValue,
+    /// Hours, minutes or seconds with a preset other than custom, which drops them.
+    timeWithoutCustom,
+    /// A time that is no whole number from 0 up, which the parser skips.
+    unreadableTime,
+    /// A custom time under a second or over the longest custom duration.
+    customTimeOutOfRange,
+    /// The link names nothing that Dovan does. It opens the settings all the same.
+    unknownWord,
+};
 
-/// Nothing when the link has a route.
+/// Nothing when the link does just what it asks; a bare dovan:// link asks for the settings.
 std::optional<LinkFault> faultOf(const QUrl& url);
+/// The one fault whose link is followed all the same, so that the command acts as the running Dovan does.
+constexpr bool opensSettingsAnyway(LinkFault fault)
+{
+    return fault == LinkFault::unknownWord;
+}
 QString description(LinkFault fault);
 
 /// The caller that the link names, among the three that may name themselves; otherwise a plain link.

@@ -1,6 +1,7 @@
 #include "Dovan/shell/commands/CloudCommands.h"
 
 #include "Dovan/protocol/CompanionCloudRecords.h"
+#include "Dovan/shell/commands/QuotedText.h"
 #include "Platform/cloud/WebDavRecordStore.h"
 #include "Platform/desktop/Terminal.h"
 
@@ -30,7 +31,7 @@ QCoro::Task<std::optional<CloudError>> tryAccount(CloudAccount account)
 
 QCoro::Task<Result> signIn(CloudCommand command, std::optional<CloudAccount> previous, SecretStore& keychain)
 {
-    const QString password = readSecretLine(QObject::tr("Password for %1: ").arg(command.user));
+    const QString password = readSecretLine(QObject::tr("Password for %1: ").arg(withControlsWrittenOut(command.user)));
     if (password.isEmpty())
         co_return Result{false, QObject::tr("No password was given.")};
 

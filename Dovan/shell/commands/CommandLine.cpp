@@ -1,5 +1,6 @@
 #include "Dovan/shell/commands/CommandLine.h"
 
+#include "Dovan/shell/commands/QuotedText.h"
 #include "Dovan/shell/intents/DovanAppShortcuts.h"
 #include "Dovan/shell/intents/IntentMethods.h"
 #include "Platform/cloud/CloudAccount.h"
@@ -36,7 +37,7 @@ bool looksLikeLink(const QString& argument)
 
 UsageError unexpected(const QString& argument)
 {
-    return {QObject::tr("Unexpected argument '%1'.").arg(argument)};
+    return {QObject::tr("Unexpected argument %1.").arg(quoted(argument))};
 }
 
 /// Reads the arguments of a command that takes --hours, --minutes and --seconds besides its own options.
@@ -51,8 +52,12 @@ public:
 
     std::optional<UsageError> read(const QStringList& arguments, qsizetype positionalCount)
     {
-        if (!parse(arguments))
+        if (!parse(arguments)) {
+            // Qt's own text repeats an unknown option whole.
+            if (!unknownOptionNames().isEmpty())
+                return UsageError{QObject::tr("Unknown option %1.").arg(quoted(unknownOptionNames().first()))};
             return UsageError{errorText()};
+        }
         if (positionalArguments().size() > positionalCount)
             return unexpected(positionalArguments()[positionalCount]);
         for (const auto& [name, amount] : units) {
@@ -61,7 +66,8 @@ public:
             bool isNumber = false;
             duration.*amount = value(name).toLongLong(&isNumber);
             if (!isNumber || duration.*amount < 0)
-                return UsageError{QObject::tr("--%1 takes a whole number from 0 up, not '%2'.").arg(name, value(name))};
+                return UsageError{
+                    QObject::tr("--%1 takes a whole number from 0 up, not %2.").arg(name, quoted(value(name)))};
         }
         return std::nullopt;
     }
@@ -80,18 +86,10 @@ public:
         return std::ranges::any_of(units, [this](const auto& unit) { return isSet(unit.first); });
     }
 
-    /// A time counts only for the custom preset, which would otherwise fall back on the stored one unasked.
     std::optional<UsageError> checkTime() const
     {
-        if (!hasTime())
-            return std::nullopt;
-        if (duration.preset != DovanDurationPreset::custom)
-            return UsageError{QObject::tr("--hours, --minutes and --seconds count only for the custom preset.")};
-        if (duration.hours == 0 && duration.minutes == 0 && duration.seconds == 0)
-            return UsageError{QObject::tr("The custom time must be at least one second.")};
-        if (!customDurationSeconds(duration.hours, duration.minutes, duration.seconds))
-            return UsageError{QObject::tr("The custom time is too long.")};
-        return std::nullopt;
+        const auto fault = timeFault(duration, hasTime());
+        return fault ? std::optional(UsageError{*fault}) : std::nullopt;
     }
 
     DovanSetDurationIntent duration;
@@ -203,8 +201,8 @@ Command parseCommandLine(const QStringList& arguments)
         return parseFocusFilter(arguments);
     if (name == "cloud")
         return parseCloud(arguments);
-    return UsageError{
-        QObject::tr("'%1' is neither a command nor a link.").arg(*std::ranges::find_if_not(arguments, looksLikeLink))};
+    return UsageError{QObject::tr("%1 is neither a command nor a link.")
+                          .arg(quoted(*std::ranges::find_if_not(arguments, looksLikeLink)))};
 }
 
 QString helpText()

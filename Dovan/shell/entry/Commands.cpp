@@ -1,6 +1,7 @@
 #include "Dovan/shell/entry/Commands.h"
 
 #include "Dovan/engine/routes/DeepLinkManager.h"
+#include "Dovan/shell/commands/QuotedText.h"
 #include "Dovan/shell/AppDelegate.h"
 #include "Dovan/shell/intents/IntentMethods.h"
 #include "Dovan/shell/intents/Queries.h"
@@ -44,23 +45,25 @@ bool isActivation(const DovanIntent& intent)
 }
 
 /// Dovan stays on and takes the hold once a service grants it, but the request has not been met until then.
-ExitStatus sayIfSleepIsNotPrevented()
+std::optional<QString> sleepRefusal()
 {
     const auto refusal = platform::askInstance(getSleepRefusalMethod);
     if (refusal.kind != platform::InstanceAnswer::Kind::answered || refusal.text.empty())
-        return ExitStatus::success;
-    return failWith(QString::fromStdString(refusal.text));
+        return std::nullopt;
+    return QString::fromStdString(refusal.text);
 }
 
-/// Links that Dovan would do nothing with are said here, since the running Dovan keeps quiet about them.
+/// Links that Dovan would do nothing with, or less than they ask, are said here, since the running Dovan keeps
+/// quiet about them. Those that only open the settings instead are followed all the same.
 ExitStatus followLinks(const QStringList& links)
 {
     QStringList followed;
     QStringList refusals;
     for (const auto& link : links) {
-        if (const auto fault = DeepLinkManager::faultOf(QUrl(link)))
-            refusals.append(QObject::tr("'%1': %2").arg(link, DeepLinkManager::description(*fault)));
-        else
+        const auto fault = DeepLinkManager::faultOf(QUrl(link));
+        if (fault)
+            refusals.append(QObject::tr("%1: %2").arg(quoted(link), DeepLinkManager::description(*fault)));
+        if (!fault || DeepLinkManager::opensSettingsAnyway(*fault))
             followed.append(link);
     }
     if (!followed.isEmpty()) {
@@ -113,8 +116,12 @@ struct Runner {
         // The link is how this process reaches Dovan, which the user never asked about: the reason is what counts.
         if (result.error)
             return failWith(outcome.text.isEmpty() ? description(*result.error) : outcome.text);
-        print(result.value.value_or(result.dialog));
-        return isActivation(intent) ? sayIfSleepIsNotPrevented() : ExitStatus::success;
+        // Only one line, and a true one: the refusal stands in for the dialog.
+        if (isActivation(intent)) {
+            if (const auto refusal = sleepRefusal())
+                return failWith(*refusal);
+        }
+        return print(result.value.value_or(result.dialog));
     }
 
     ExitStatus operator()(const CloudCommand& command)
@@ -166,7 +173,8 @@ struct Runner {
 
 ExitStatus failWith(const QString& reason, ExitStatus status)
 {
-    QTextStream(stderr) << "dovan: " << reason << '\n';
+    // Whatever the reason repeats, from the arguments or from elsewhere, must not steer the terminal.
+    QTextStream(stderr) << "dovan: " << withControlsWrittenOut(reason) << '\n';
     return status;
 }
 

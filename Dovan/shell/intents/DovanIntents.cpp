@@ -111,6 +111,22 @@ QString description(DovanIntentError error)
                                                  : QObject::tr("Could not open Dovan deep link URL.");
 }
 
+std::optional<QString> timeFault(const DovanSetDurationIntent& duration, bool isTimeGiven)
+{
+    if (!isTimeGiven)
+        return std::nullopt;
+    if (duration.preset != DovanDurationPreset::custom)
+        return QObject::tr("Hours, minutes and seconds count only for the custom preset.");
+    if (std::min({duration.hours, duration.minutes, duration.seconds}) < 0)
+        return QObject::tr("Hours, minutes and seconds are whole numbers from 0 up.");
+    const auto total = customDurationSeconds(duration.hours, duration.minutes, duration.seconds);
+    if (duration.hours == 0 && duration.minutes == 0 && duration.seconds == 0)
+        return QObject::tr("The custom time must be at least one second.");
+    if (!total || *total > longestCustomDuration.count())
+        return QObject::tr("The custom time can be at most %1 hours.").arg(maximumCustomHours);
+    return std::nullopt;
+}
+
 IntentResult perform(const DovanIntent& intent, DovanActionManager& router, const LinkOpener& openLink)
 {
     return std::visit(Performer(router, openLink), intent);

@@ -30,6 +30,11 @@ struct DovanSetDurationIntent {
     qint64 seconds = 0;
 };
 
+/// Why the command line and the bus refuse a duration's time; nothing when they take it. A time counts only for the
+/// custom preset, which would otherwise fall back on the stored time unasked, and must come to 1 second up to the
+/// longest custom duration.
+std::optional<QString> timeFault(const DovanSetDurationIntent& duration, bool isTimeGiven);
+
 /// Run with the user's values when a focus mode begins, and with these defaults when it ends.
 struct DovanFocusFilterIntent {
     bool activateWhenFocusTurnsOn = false;

@@ -8,14 +8,22 @@ namespace {
 using Answer = platform::InstanceService::Answer;
 using Method = platform::InstanceService::Method;
 
-/// From a preset's name followed by hours, minutes and seconds.
-std::optional<DovanSetDurationIntent> durationIn(const QVariantList& arguments)
+using DurationOrRefusal = std::variant<DovanSetDurationIntent, Answer>;
+
+/// From a preset's name followed by hours, minutes and seconds, or why the command line would refuse them.
+/// Zeros are all that the bus has for no time, but the custom preset's time is always taken as given.
+DurationOrRefusal durationIn(const QVariantList& arguments)
 {
     const auto preset = presetNamed(arguments[0].toString());
     if (!preset)
-        return std::nullopt;
-    return DovanSetDurationIntent{*preset, arguments[1].toLongLong(), arguments[2].toLongLong(),
-                                  arguments[3].toLongLong()};
+        return Answer{"There is no such preset.", true};
+    const DovanSetDurationIntent duration{*preset, arguments[1].toLongLong(), arguments[2].toLongLong(),
+                                          arguments[3].toLongLong()};
+    const bool isTimeGiven =
+        *preset == DovanDurationPreset::custom || duration.hours != 0 || duration.minutes != 0 || duration.seconds != 0;
+    if (const auto fault = timeFault(duration, isTimeGiven))
+        return Answer{*fault, true};
+    return duration;
 }
 
 } // namespace
@@ -29,21 +37,23 @@ QList<Method> intentMethods(const std::function<IntentResult(const DovanIntent&)
     const auto plain = [answer](const QString& name, const DovanIntent& intent) {
         return Method{name, {}, [answer, intent](const QVariantList&) { return answer(intent); }};
     };
-    const Answer unknownPreset{"There is no such preset.", true};
 
     const auto openPane = [answer](const QVariantList& arguments) {
         const auto pane = paneWithID(arguments[0].toString());
         return pane ? answer(DovanOpenPaneIntent{*pane}) : Answer{"There is no such pane.", true};
     };
-    const auto setDuration = [answer, unknownPreset](const QVariantList& arguments) {
+    const auto setDuration = [answer](const QVariantList& arguments) {
         const auto duration = durationIn(arguments);
-        return duration ? answer(*duration) : unknownPreset;
+        const auto* refusal = std::get_if<Answer>(&duration);
+        return refusal ? *refusal : answer(std::get<DovanSetDurationIntent>(duration));
     };
-    const auto focusFilter = [answer, unknownPreset](const QVariantList& arguments) {
+    const auto focusFilter = [answer](const QVariantList& arguments) {
         const auto duration =
-            arguments[2].toString().isEmpty() ? DovanSetDurationIntent() : durationIn(arguments.mid(2));
-        return duration ? answer(DovanFocusFilterIntent{arguments[0].toBool(), arguments[1].toBool(), *duration})
-                        : unknownPreset;
+            arguments[2].toString().isEmpty() ? DurationOrRefusal() : durationIn(arguments.mid(2));
+        const auto* refusal = std::get_if<Answer>(&duration);
+        return refusal ? *refusal
+                       : answer(DovanFocusFilterIntent{arguments[0].toBool(), arguments[1].toBool(),
+                                                       std::get<DovanSetDurationIntent>(duration)});
     };
 
     using Parameters = decltype(Method::parameters);

@@ -44,6 +44,36 @@ TEST(DeepLinks, Routes)
         EXPECT_EQ(DeepLinkManager::routeForURL(QUrl(link)), route) << link;
 }
 
+TEST(DeepLinks, TheCommandLineHearsWhatALinkDoesOtherThanItAsks)
+{
+    using enum DeepLinkManager::LinkFault;
+    const std::pair<const char*, std::optional<DeepLinkManager::LinkFault>> cases[]{
+        {"dovan://activate", std::nullopt},
+        {"dovan://", std::nullopt},
+        {"dovan:", std::nullopt},
+        {"dovan://nothing", unknownWord},
+        {"dovan://open-pane?pane=nope", unknownWord},
+        {"dovan://display-sleep?enabled=1", unknownWord},
+        {"https://example.org/", unknownWord},
+        {"https://example.org/index.html", unknownWord},
+        {"mailto:someone@example.org", notDovanLink},
+        {"dovan://duration?preset=2h", noDuration},
+        {"dovan://closed-lid?enabled=maybe", noSwitchValue},
+        {"dovan://duration?preset=custom&hours=1&minutes=30", std::nullopt},
+        {"dovan://duration?preset=custom", std::nullopt},
+        {"dovan://duration?preset=custom&seconds=86400", std::nullopt},
+        {"dovan://duration?preset=1h&hours=2", timeWithoutCustom},
+        {"dovan://duration?preset=custom&seconds=-5", unreadableTime},
+        {"dovan://duration?preset=custom&minutes=%201", unreadableTime},
+        {"dovan://duration?preset=custom&seconds=0", customTimeOutOfRange},
+        {"dovan://duration?preset=custom&hours=24&seconds=1", customTimeOutOfRange},
+        {"dovan://duration?preset=custom&seconds=4611686018427387904", customTimeOutOfRange},
+        {"dovan://duration?index=9&minutes=1&seconds=9223372036854775807", customTimeOutOfRange},
+    };
+    for (const auto& [link, fault] : cases)
+        EXPECT_EQ(DeepLinkManager::faultOf(QUrl(link)), fault) << link;
+}
+
 TEST(DeepLinks, OnlyThreeCallersMayNameThemselves)
 {
     const auto source = [](const QString& query) {

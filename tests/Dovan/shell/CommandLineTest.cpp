@@ -63,9 +63,10 @@ TEST(CommandLine, ATimeThatWouldBeDroppedOrFallBackIsBadUsage)
     const std::pair<const char*, const char*> cases[]{
         {"set-duration custom --hours -1", "--hours takes a whole number from 0 up, not '-1'."},
         {"set-duration custom --hours 0 --minutes 0", "The custom time must be at least one second."},
-        {"set-duration custom --hours 9223372036854775807", "The custom time is too long."},
-        {"set-duration 4h --hours 2", "--hours, --minutes and --seconds count only for the custom preset."},
-        {"focus-filter --activate --hours 2", "--hours, --minutes and --seconds count only for the custom preset."},
+        {"set-duration custom --hours 9223372036854775807", "The custom time can be at most 24 hours."},
+        {"set-duration custom --hours 24 --seconds 1", "The custom time can be at most 24 hours."},
+        {"set-duration 4h --hours 2", "Hours, minutes and seconds count only for the custom preset."},
+        {"focus-filter --activate --hours 2", "Hours, minutes and seconds count only for the custom preset."},
         {"focus-filter --preset 1h", "--preset and the time count only with --activate."},
         {"focus-filter --minutes 5", "--preset and the time count only with --activate."},
         {"focus-filter --no-deactivate", "Without --activate, --no-deactivate leaves nothing to do."},
@@ -74,6 +75,22 @@ TEST(CommandLine, ATimeThatWouldBeDroppedOrFallBackIsBadUsage)
         const auto command = parseCommandLine(QString(commandLine).split(' '));
         ASSERT_TRUE(std::holds_alternative<UsageError>(command)) << commandLine;
         EXPECT_EQ(std::get<UsageError>(command).message, reason);
+    }
+}
+
+TEST(CommandLine, WhatARefusalRepeatsIsQuotedWithItsControlsWrittenOutAndCutShort)
+{
+    const std::pair<QStringList, QString> cases[]{
+        {{"act\x1b[31mivate\a"}, "'act\\e[31mivate\\a' is neither a command nor a link."},
+        {{"activate", "now\r\u202e"}, "Unexpected argument 'now\\r\\u{202E}'."},
+        {{"set-duration", "custom", "--hours", "1\a"}, "--hours takes a whole number from 0 up, not '1\\a'."},
+        {{"set-duration", "custom", "--" + QString(100, 'x')}, "Unknown option '" + QString(60, 'x') + "…'."},
+        {{QString(130'000, 'y')}, "'" + QString(60, 'y') + "…' is neither a command nor a link."},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const auto command = parseCommandLine(arguments);
+        ASSERT_TRUE(std::holds_alternative<UsageError>(command)) << message.toStdString();
+        EXPECT_EQ(std::get<UsageError>(command).message, message);
     }
 }
 
