@@ -14,6 +14,13 @@ Executed worded(bool success, const char* onSuccess, const char* onFailure)
     return {success, QString::fromUtf8(success ? onSuccess : onFailure)};
 }
 
+/// Dovan stays on and waits for a power service, but the phone must not show a computer kept awake that is not.
+Executed turnedOn(const CompanionStatusSource& source, const char* onSuccess)
+{
+    return worded(source.companionPreventsSleep(), onSuccess,
+                  "Dovan is on, but sleep is not prevented: no power service granted it");
+}
+
 } // namespace
 
 QString CommandExecutionOutcome::message() const
@@ -51,12 +58,15 @@ QCoro::Task<CommandExecutionOutcome> CompanionCommandExecution::perform(const Co
 {
     using enum CompanionCommand;
     switch (request.command) {
-    case toggleDovan:
-        source.companionSetDovanEnabled(!source.companionDovanEnabled());
-        co_return CommandExecutionOutcome{Executed{true, "Dovan toggled"}};
+    case toggleDovan: {
+        const bool isTurningOn = !source.companionDovanEnabled();
+        source.companionSetDovanEnabled(isTurningOn);
+        co_return CommandExecutionOutcome{isTurningOn ? turnedOn(source, "Dovan toggled")
+                                                      : Executed{true, "Dovan toggled"}};
+    }
     case enableDovan:
         source.companionSetDovanEnabled(true);
-        co_return CommandExecutionOutcome{Executed{true, "Dovan enabled"}};
+        co_return CommandExecutionOutcome{turnedOn(source, "Dovan enabled")};
     case disableDovan:
         source.companionSetDovanEnabled(false);
         co_return CommandExecutionOutcome{Executed{true, "Dovan disabled"}};

@@ -14,7 +14,7 @@ namespace {
 constexpr std::array announcedNotifications{
     DeepUnlockService::didChangeNotification,    notifications::didChangeActive,
     notifications::didChangeAllowsDisplaySleep,  notifications::didChangeKeepAwakeWithClosedLid,
-    notifications::didChangeDeepAwakeSimulation,
+    notifications::didChangeDeepAwakeSimulation, notifications::didChangeSleepProtection,
 };
 
 CompanionThermalState thermalState(platform::ThermalState state)

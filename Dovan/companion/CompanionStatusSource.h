@@ -20,8 +20,11 @@ public:
     virtual bool companionDeepControlPermissionGranted() const = 0;
     /// Since keeping awake started; nothing while inactive.
     virtual std::optional<double> companionActiveDurationSeconds() const = 0;
-    /// "inactive", "indefinite", the countdown's text, or "unknown" before its first tick.
+    /// "inactive", "indefinite", the countdown's text, or "unknown" before its first tick; while no service prevents
+    /// sleep, what the popover says instead.
     virtual QString companionRemainingTimeDescription() const = 0;
+    /// On, and a service prevents sleep. Dovan stays on without one, and waits for one to come.
+    virtual bool companionPreventsSleep() const = 0;
     virtual std::optional<qint64> companionActiveIntervalIndex() const = 0;
     virtual std::optional<qint64> companionCustomDurationSeconds() const = 0;
     virtual std::optional<qint64> companionCustomDurationHours() const = 0;

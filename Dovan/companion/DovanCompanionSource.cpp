@@ -50,7 +50,13 @@ std::optional<double> DovanCompanionSource::companionActiveDurationSeconds() con
 
 QString DovanCompanionSource::companionRemainingTimeDescription() const
 {
-    return m_engine.awake.remainingTimeDescription();
+    return companionDovanEnabled() && !companionPreventsSleep() ? sleepNotPreventedStatus
+                                                                : m_engine.awake.remainingTimeDescription();
+}
+
+bool DovanCompanionSource::companionPreventsSleep() const
+{
+    return m_engine.awake.isActive() && m_engine.awake.refusedHold() != platform::HoldKind::idleSleep;
 }
 
 std::optional<qint64> DovanCompanionSource::companionActiveIntervalIndex() const

@@ -18,6 +18,7 @@ public:
     bool companionDeepControlPermissionGranted() const override;
     std::optional<double> companionActiveDurationSeconds() const override;
     QString companionRemainingTimeDescription() const override;
+    bool companionPreventsSleep() const override;
     std::optional<qint64> companionActiveIntervalIndex() const override;
     std::optional<qint64> companionCustomDurationSeconds() const override;
     std::optional<qint64> companionCustomDurationHours() const override;

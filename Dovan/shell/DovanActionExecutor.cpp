@@ -71,7 +71,7 @@ QString DovanActionExecutor::menuBarDovanStatusTitle() const
         return tr("Not Keeping System Awake", "Inactive Dovan menu bar status");
     // On, but the computer may sleep all the same: that comes before the time left.
     if (m_engine.awake.refusedHold() == platform::HoldKind::idleSleep)
-        return tr("Sleep Not Prevented: No Power Service", "Dovan menu bar status while no service holds sleep off");
+        return tr(sleepNotPreventedStatus, "Dovan menu bar status while no service holds sleep off");
     if (const auto remaining = m_engine.awake.remainingText(); !remaining.isEmpty())
         return tr("Active for %1", "Timed Dovan menu bar status").arg(remaining);
     return tr("Keeping System Awake", "Active Dovan menu bar status");

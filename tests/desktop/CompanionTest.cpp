@@ -163,6 +163,39 @@ TEST_F(CompanionOnDesktop, AClientFindsDovanPairsThroughTheAlertDrivesItAndIsTru
     EXPECT_EQ(phone.payload("command", {"enableDovan"})["message"], "Dovan enabled");
 }
 
+TEST_F(CompanionOnDesktop, WithNoPowerServiceTurningOnIsNoSuccessAndTheSnapshotSaysWhatThePopoverSays)
+{
+    stopServices({"logind"});
+    RunningDovan program(companionsOn);
+    const Companion phone = companion("phone");
+    ASSERT_EQ(pair(phone, true).exitCode, 0);
+
+    const QString refusal = "Dovan is on, but sleep is not prevented: no power service granted it";
+    const auto enabled = phone("command", {"enableDovan"});
+    EXPECT_EQ(Companion::lastPayload(enabled.output)["success"], false);
+    EXPECT_EQ(Companion::lastPayload(enabled.output)["message"], refusal);
+    // Dovan stays on, and takes the hold once a service comes.
+    EXPECT_EQ(Companion::snapshot(enabled.output)["dovanEnabled"], true);
+    EXPECT_EQ(Companion::snapshot(enabled.output)["remainingTimeDescription"], "Sleep Not Prevented: No Power Service");
+
+    const std::pair<const char*, QJsonObject> toggles[]{
+        {"off", {{"success", true}, {"message", "Dovan toggled"}}},
+        {"on", {{"success", false}, {"message", refusal}}},
+    };
+    for (const auto& [state, answer] : toggles) {
+        const auto toggled = Companion::lastPayload(phone("command", {"toggleDovan"}).output);
+        EXPECT_EQ(toggled["success"], answer["success"]) << state;
+        EXPECT_EQ(toggled["message"], answer["message"]) << state;
+    }
+
+    startServices({"logind"});
+    EXPECT_TRUE(eventuallyHolds({"idle", "sleep"}));
+    const auto kept = phone("command", {"enableDovan"});
+    EXPECT_EQ(Companion::lastPayload(kept.output)["success"], true);
+    EXPECT_EQ(Companion::lastPayload(kept.output)["message"], "Dovan enabled");
+    EXPECT_EQ(Companion::snapshot(kept.output)["remainingTimeDescription"], "indefinite");
+}
+
 TEST_F(CompanionOnDesktop, DovanIsAnnouncedOnceAvahiComesAndAgainWhenItComesBack)
 {
     stopServices({"avahi"});

@@ -106,7 +106,10 @@ void DovanAwakeController::start()
     m_manager.emplace(m_services.inhibitor, m_services.power, m_services.clock);
     connect(&*m_manager, &CaffeinateManager::lidProtectionLost, this, [this] { warnIfLidIsClosed(true); });
     // What the user sees follows the services; the notification said what held at the start.
-    connect(&*m_manager, &CaffeinateManager::grantsChanged, this, &DovanAwakeController::protectionChanged);
+    connect(&*m_manager, &CaffeinateManager::grantsChanged, this, [this] {
+        m_services.center.post(notifications::didChangeSleepProtection, !refusedHold());
+        emit protectionChanged();
+    });
     applyHolds();
     restartCountdown();
 }

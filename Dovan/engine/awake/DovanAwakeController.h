@@ -81,5 +81,7 @@ private:
 
 /// The status that the control state shows while Dovan is off.
 inline constexpr auto inactiveRemainingStatus = "Inactive";
+/// What the popover says, and companions are told, while Dovan is on but no service prevents sleep.
+inline constexpr auto sleepNotPreventedStatus = "Sleep Not Prevented: No Power Service";
 
 } // namespace dovan

@@ -44,6 +44,8 @@ inline constexpr auto didChangeActiveInterval = "AppState.didChangeActiveInterva
 inline constexpr auto didChangeCustomIntervalHours = "AppState.didChangeCustomIntervalHours";
 inline constexpr auto didChangeActive = "AppState.didChangeActive";
 inline constexpr auto didChangeDeepAwakeSimulation = "AppState.didChangeDeepAwakeSimulation";
+/// While active, a service granted the hold against sleep that none had, or the last one took it back.
+inline constexpr auto didChangeSleepProtection = "Dovan.didChangeSleepProtection";
 } // namespace notifications
 
 } // namespace dovan

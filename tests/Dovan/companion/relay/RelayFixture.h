@@ -20,6 +20,7 @@ struct FakeCompanionSource : dovan::CompanionStatusSource {
     bool companionDeepControlPermissionGranted() const override { return isDeepControlGranted; }
     std::optional<double> companionActiveDurationSeconds() const override { return std::nullopt; }
     QString companionRemainingTimeDescription() const override { return isEnabled ? "indefinite" : "inactive"; }
+    bool companionPreventsSleep() const override { return isEnabled; }
     std::optional<qint64> companionActiveIntervalIndex() const override { return intervalIndex; }
     std::optional<qint64> companionCustomDurationSeconds() const override { return customSeconds; }
     std::optional<qint64> companionCustomDurationHours() const override { return std::nullopt; }
