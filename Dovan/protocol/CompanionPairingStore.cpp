@@ -61,11 +61,13 @@ QCoro::Task<std::optional<Record>> CompanionPairingStore::trustedRecord(Companio
     co_return record ? std::optional(*record) : std::nullopt;
 }
 
-QCoro::Task<QStringList> CompanionPairingStore::trustedKeyIDs()
+QCoro::Task<std::optional<QStringList>> CompanionPairingStore::trustedKeyIDs()
 {
     const auto records = co_await loadRecords();
+    if (!records)
+        co_return std::nullopt;
     QStringList keyIDs;
-    for (const Record& record : records.value_or(Records()))
+    for (const Record& record : *records)
         keyIDs << DeepUnlockProof::keyIDForTrustToken(record.trustToken);
     co_return keyIDs;
 }

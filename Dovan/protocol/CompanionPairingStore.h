@@ -36,9 +36,10 @@ public:
     /// Oldest first. Nothing when the keychain cannot be read or its item makes no sense.
     QCoro::Task<std::optional<Records>> loadRecords();
 
-    // These three treat unreadable records as none.
+    /// Nothing when the keychain cannot be read or its item makes no sense.
+    QCoro::Task<std::optional<QStringList>> trustedKeyIDs();
+    // These two treat unreadable records as none.
     QCoro::Task<std::optional<TrustedPeerRecord>> trustedRecord(CompanionPeerID peer);
-    QCoro::Task<QStringList> trustedKeyIDs();
     QCoro::Task<std::optional<QString>> trustToken(QString keyID);
 
     /// The token with which a peer that is trusted already may pair again without the user being asked.

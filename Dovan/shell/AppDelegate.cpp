@@ -210,7 +210,7 @@ void AppDelegate::applicationWillTerminate()
     if (!m_engine.awake.prepareForTermination())
         qCWarning(logShell, "[Dovan] Could not prove clamshell cleanup before forced termination.");
     stopServices();
-    qCInfo(logShell, "Quiting dovan...");
+    qCInfo(logShell, "Quitting dovan...");
 }
 
 void AppDelegate::seedControlState()

@@ -40,26 +40,30 @@ QCoro::Task<std::optional<DeepUnlockService::Failure>> DeepUnlockService::enable
 {
     const quint64 generation = ++m_generation;
     m_gate.clear();
-    const QStringList keyIDs = co_await whileAlive(this, m_services.pairings.trustedKeyIDs());
+    const auto keyIDs = co_await whileAlive(this, m_services.pairings.trustedKeyIDs());
+    if (!keyIDs)
+        co_return Failure::keyringUnavailable;
     const QString account = co_await whileAlive(this, m_services.cloud.currentUserRecordName());
-    if (keyIDs.isEmpty() && account.isEmpty())
-        co_return Failure::storageUnavailable;
+    if (keyIDs->isEmpty() && account.isEmpty())
+        co_return Failure::noApprover;
 
     const auto candidate = std::make_shared<SecretBytes>(std::move(password));
     const bool isValid = co_await whileAlive(this, m_credentials.verifyPassword(candidate));
     if (!isValid)
         co_return Failure::invalidPassword;
     if (m_generation != generation)
-        co_return Failure::storageUnavailable;
+        co_return Failure::overtaken;
 
     // From here only turning off may stop the set-up, since nothing else would remove the password again.
     const quint64 turnOffCount = m_turnOffCount;
     auto saving = whileAlive(this, m_credentials.save(std::move(*candidate)));
     const bool isSaved = co_await saving;
-    if (!isSaved || m_turnOffCount != turnOffCount)
-        co_return Failure::storageUnavailable;
+    if (m_turnOffCount != turnOffCount)
+        co_return Failure::overtaken;
+    if (!isSaved)
+        co_return Failure::keyringUnavailable;
 
-    QVariantMap choice{{keys::deepUnlockEnabled, true}, {keys::deepUnlockAllowedPairingKeys, keyIDs}};
+    QVariantMap choice{{keys::deepUnlockEnabled, true}, {keys::deepUnlockAllowedPairingKeys, *keyIDs}};
     if (!account.isEmpty())
         choice[keys::deepUnlockApprovedICloudAccount] = account;
     m_services.defaults.setAll(choice);
@@ -77,7 +81,7 @@ QCoro::Task<std::optional<DeepUnlockService::Failure>> DeepUnlockService::disabl
                                 {keys::deepUnlockApprovedICloudAccount, {}}});
     notifyDidChange();
     const bool isRemoved = co_await m_credentials.removePassword();
-    co_return isRemoved ? std::nullopt : std::optional(Failure::storageUnavailable);
+    co_return isRemoved ? std::nullopt : std::optional(Failure::keyringUnavailable);
 }
 
 DeepUnlockStatus DeepUnlockService::status(const QString& deviceID)

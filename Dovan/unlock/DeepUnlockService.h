@@ -12,7 +12,16 @@ namespace dovan {
 
 class DeepUnlockService : public QObject, public platform::SharedInstance<DeepUnlockService> {
 public:
-    using Failure = DeepUnlockCredentialStore::Failure;
+    /// Each says on screen which step failed, so that the user knows what to mend.
+    enum class Failure {
+        invalidPassword,
+        /// The keyring, which holds the pairings and is to hold the password, could not be read or written.
+        keyringUnavailable,
+        /// Neither a paired companion nor a WebDAV account is there to approve.
+        noApprover,
+        /// The screen locked or unlocked, the session or account changed, or Deep Unlock was turned off meanwhile.
+        overtaken,
+    };
 
     /// Posted, from the event loop, whenever status() may answer differently.
     static constexpr auto didChangeNotification = "DeepUnlockService.didChange";
@@ -27,7 +36,7 @@ public:
     bool isEnabled() const;
     /// Set-up and update in one: saves the password, and approves the companions and the account that exist now.
     QCoro::Task<std::optional<Failure>> enable(platform::SecretBytes password);
-    /// Takes effect at once. The failure says that the saved password could not be removed.
+    /// Takes effect at once. The failure, that of the keyring, says that the saved password could not be removed.
     QCoro::Task<std::optional<Failure>> disable();
 
     /// Carries a challenge whenever an unlock could be accepted.

@@ -243,7 +243,8 @@ TEST_F(CloudRelayOnDesktop, StaysResponsiveWhileTheServerHangsAndRecoversAfterwa
     EXPECT_EQ(test::dovan({"cloud", "sign-out"}).exitCode, 0);
     ASSERT_TRUE(eventually([&] {
         return running.log().contains(
-            "Relay status: Cloud relay unavailable: sign in to the same WebDAV account on both devices");
+            "Relay status: Cloud relay unavailable: sign in to the same WebDAV account on both devices: here, with "
+            "\"dovan cloud sign-in ADDRESS USER\" in a terminal");
     }));
     const QByteArray requests = readFile(requestsLog());
     EXPECT_FALSE(eventually([&] { return readFile(requestsLog()) != requests; }, 20s));

@@ -31,7 +31,9 @@ std::optional<QString> relayAccountReason(platform::CloudAccountStatus status)
     switch (status) {
     case available: return std::nullopt;
     case couldNotDetermine: return tr("the WebDAV account status could not be determined");
-    case noAccount: return tr("sign in to the same WebDAV account on both devices");
+    case noAccount:
+        return tr("sign in to the same WebDAV account on both devices: here, with \"dovan cloud sign-in ADDRESS USER\" "
+                  "in a terminal");
     }
     return tr("the WebDAV account status is unsupported");
 }
@@ -44,7 +46,9 @@ QString relayErrorReason(const platform::CloudError& error)
     case badContainer: return tr("the address is not that of a WebDAV folder");
     case serviceUnavailable:
     case requestRateLimited: return tr("the WebDAV server is temporarily unavailable");
-    case notAuthenticated: return tr("sign in to the same WebDAV account on both devices");
+    case notAuthenticated:
+        return tr("the WebDAV server did not accept the password: sign in again with \"dovan cloud sign-in ADDRESS "
+                  "USER\" in a terminal");
     case permissionFailure: return tr("this WebDAV account cannot access the relay");
     case serverRejectedRequest: return tr("the server refused the relay's requests");
     case unknownItem:

@@ -30,7 +30,9 @@ ActivationButtonSettingSection::ActivationButtonSettingSection(AppState& appStat
             makeCard(appState, tr("Right-click"), "RightClickIcon", false),
         }}.toWidget(), {.label = tr("Activation button"), .role = QAccessible::Grouping}),
         new DovanSettingsHelp(
-            tr("Choose which mouse button will activate Dovan. The other button will show the option menu.\n")),
+            tr("Choose which mouse button switches Dovan on and off; the other opens the popover. Panels that open a "
+               "menu on a right click, as those of Xfce, MATE and LXQt do, show Dovan's menu instead, whose first "
+               "item switches it on and off.")),
     });
     // clang-format on
 }

@@ -27,7 +27,7 @@ Items StartPaneView::rows(const SettingsEnvironment& environment)
         new DovanSettingsRow(tr("Start"), Align::firstBaseline, {
             new LaunchAtLoginSettingSection(appState, environment.loginItem),
             new SettingToggle(appState, {&AppState::showWindow, &AppState::setShowWindow},
-                              tr("Show settings window everytime"), tr("Opens Settings when Dovan starts")),
+                              tr("Show settings window every time"), tr("Opens Settings when Dovan starts")),
         }),
         new DovanSettingsRow(tr("Notifications"), Align::firstBaseline, {
             new LocalNotificationsSettingSection(appState, environment.engine.services.notifier),

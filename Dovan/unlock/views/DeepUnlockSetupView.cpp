@@ -61,6 +61,24 @@ void DeepUnlockSetupView::showEvent(QShowEvent*)
     m_password->setFocus();
 }
 
+QString DeepUnlockSetupView::failureText(DeepUnlockService::Failure failure)
+{
+    using enum DeepUnlockService::Failure;
+    switch (failure) {
+    case invalidPassword: return tr("Check your login password and try again.");
+    case keyringUnavailable:
+        return tr("Dovan could not reach the keyring, which keeps the password and the pairings. Check that a keyring "
+                  "service runs and is unlocked, then try again.");
+    case noApprover:
+        return tr("No companion is paired and no WebDAV account is signed in, so no device could unlock. Pair a "
+                  "companion first, then try again.");
+    case overtaken:
+        return tr("The screen locked or unlocked, the session or account changed, or Deep Unlock was turned off while "
+                  "the password was being saved. Try again.");
+    }
+    return {};
+}
+
 void DeepUnlockSetupView::layOut()
 {
     auto* title = new Label(windowTitle(), "lock.open", TextStyle::title2.semibold());
@@ -92,11 +110,7 @@ QCoro::Task<> DeepUnlockSetupView::submit()
         dismissContaining(this);
         co_return;
     }
-    m_errorMessage->setTextOrHide(
-        failure == DeepUnlockService::Failure::invalidPassword
-            ? tr("Check your login password and try again.")
-            : tr("Dovan could not save the password. Check that the keyring is unlocked and that a companion is "
-                 "paired, then try again."));
+    m_errorMessage->setTextOrHide(failureText(*failure));
     m_password->setFocus();
 }
 

@@ -20,6 +20,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    /// Names the step that failed.
+    static QString failureText(DeepUnlockService::Failure failure);
     void layOut();
     QCoro::Task<> submit();
     platform::SecretBytes takePassword();

@@ -35,7 +35,7 @@ TEST_F(PairingStore, KeepsOneRecordForEachKeyEvenWhenApprovalsOverlap)
               R"("usesStableToken":true},{"peerIDData":"a2V5LTE=","trustToken":"new",)"
               R"("trustedAt":"2026-01-01T13:00:00Z","usesStableToken":true}])");
     EXPECT_FALSE(trusts({"key-3", phone.displayName}));
-    const QStringList keyIDs = finish(store.trustedKeyIDs());
+    const QStringList keyIDs = finish(store.trustedKeyIDs()).value();
     EXPECT_EQ(finish(store.trustToken(keyIDs.value(1))), "new");
     EXPECT_FALSE(finish(store.trustToken(DeepUnlockProof::keyIDForTrustToken("old"))));
 }

@@ -88,7 +88,11 @@ class DeepUnlock : public testing::Test, protected Machine {};
 
 TEST_F(DeepUnlock, SetUpNeedsSomeoneToApproveAndATypablePasswordThatTheSystemAccepts)
 {
-    EXPECT_EQ(setUp(), Failure::storageUnavailable);
+    EXPECT_EQ(setUp(), Failure::noApprover);
+    // Without a keyring the pairings are unknown, which is not the same as none.
+    unlock.keychain.isLocked = true;
+    EXPECT_EQ(setUp(), Failure::keyringUnavailable);
+    unlock.keychain.isLocked = false;
     pair("phone");
     for (const QString& untypable : {QString(), QString("a\tb"), QString("a\u200db"), QString(255, 'a') + "😀"})
         EXPECT_EQ(setUp(untypable), Failure::invalidPassword);
@@ -97,7 +101,7 @@ TEST_F(DeepUnlock, SetUpNeedsSomeoneToApproveAndATypablePasswordThatTheSystemAcc
     EXPECT_EQ(unlock.checker.checkCount, 1);
 
     unlock.keychain.isReadOnly = true;
-    EXPECT_EQ(setUp(), Failure::storageUnavailable);
+    EXPECT_EQ(setUp(), Failure::keyringUnavailable);
     EXPECT_FALSE(service.isEnabled());
 
     unlock.keychain.isReadOnly = false;
@@ -127,14 +131,14 @@ TEST_F(DeepUnlock, AnOvertakenSetUpLeavesNothingBehind)
     ASSERT_TRUE(eventually([&] { return unlock.checker.checkCount == 1; }));
     unlock.session.setLockState(true);
     unlock.checker.pause->finish(true);
-    EXPECT_EQ(finish(std::move(duringCheck)), Failure::storageUnavailable);
+    EXPECT_EQ(finish(std::move(duringCheck)), Failure::overtaken);
     EXPECT_TRUE(unlock.keychain.items.isEmpty());
 
     unlock.checker.pause.reset();
     QObject::connect(
         &unlock.keychain, &platform::SecretStore::changed, &service, [this] { service.disable(); },
         Qt::SingleShotConnection);
-    EXPECT_EQ(setUp(), Failure::storageUnavailable);
+    EXPECT_EQ(setUp(), Failure::overtaken);
     EXPECT_TRUE(unlock.keychain.items.isEmpty());
     EXPECT_FALSE(service.isEnabled());
 }
@@ -147,7 +151,7 @@ TEST_F(DeepUnlock, TurnsOffAtOnceEvenWhenThePasswordCannotBeRemoved)
     EXPECT_EQ(service.status(deviceID), (DeepUnlockStatus{deviceID, false, true, true, {}, {}, false, true}));
     EXPECT_FALSE(defaults.isStored(keys::deepUnlockAllowedPairingKeys));
     EXPECT_FALSE(defaults.isStored(keys::deepUnlockApprovedICloudAccount));
-    EXPECT_EQ(finish(std::move(turningOff)), Failure::storageUnavailable);
+    EXPECT_EQ(finish(std::move(turningOff)), Failure::keyringUnavailable);
 
     unlock.keychain.isReadOnly = false;
     EXPECT_EQ(finish(service.disable()), std::nullopt);

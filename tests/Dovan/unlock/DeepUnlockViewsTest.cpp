@@ -109,8 +109,9 @@ TEST_F(DeepUnlockViews, TheSheetStaysShutToInputWhileSavingAndSaysWhatFailed)
 
     unlock.checker.pause->finish(true);
     EXPECT_TRUE(eventually([&] { return canPress("Cancel"); }));
-    EXPECT_TRUE(shownTexts(*sheet()).contains("Dovan could not save the password. Check that the keyring is unlocked "
-                                              "and that a companion is paired, then try again."));
+    EXPECT_TRUE(shownTexts(*sheet()).contains("Dovan could not reach the keyring, which keeps the password and the "
+                                              "pairings. Check that a keyring service runs and is unlocked, then try "
+                                              "again."));
 }
 
 TEST_F(DeepUnlockViews, AFailedRemovalShowsUntilARetryOrANewSetUp)

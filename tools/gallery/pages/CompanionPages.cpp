@@ -23,7 +23,8 @@ QWidget* makeRows()
                              companionStatusLine(true, {}, true, 1), companionStatusLine(true, {}, true, 3),
                              companionStatusLine(true, {}, true, 1,
                                                  "Cloud relay unavailable: sign in to the same WebDAV account on "
-                                                 "both devices"),
+                                                 "both devices: here, with \"dovan cloud sign-in ADDRESS USER\" "
+                                                 "in a terminal"),
                              companionStatusLine(true,
                                                  "Nearby discovery is unavailable: the Avahi daemon is not "
                                                  "running",

@@ -68,7 +68,8 @@ TEST(BridgeRelay, MirrorsTheRelaysStatusAndSignalsOnlyChangesOfReadiness)
     emit bridge.unlock.cloud.accountChanged();
     settle();
     EXPECT_EQ(bootstrapper.cloudRelayStatusMessage(),
-              "Cloud relay unavailable: sign in to the same WebDAV account on both devices");
+              "Cloud relay unavailable: sign in to the same WebDAV account on both devices: here, with "
+              "\"dovan cloud sign-in ADDRESS USER\" in a terminal");
     EXPECT_EQ(bridge.relaySignals(),
               "companion_cloud_relay_state_changed state=ready, companion_cloud_relay_state_changed state=unavailable");
 

@@ -68,7 +68,8 @@ TEST(CloudRelay, SignedOutSaysWhyAndAsksTheServerNothing)
     test.cloud.accountName.clear();
     test.start();
     EXPECT_EQ(test.relay.statusMessage(),
-              "Cloud relay unavailable: sign in to the same WebDAV account on both devices");
+              "Cloud relay unavailable: sign in to the same WebDAV account on both devices: here, with "
+              "\"dovan cloud sign-in ADDRESS USER\" in a terminal");
     EXPECT_EQ(test.requests, QStringList());
     test.clock.advance(10min);
     EXPECT_EQ(test.requests, QStringList());
