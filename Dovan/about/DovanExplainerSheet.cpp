@@ -205,33 +205,40 @@ QWidget* DovanExplainerSheet::makeBullet(const ExplainerStep& step, const QStrin
 QWidget* DovanExplainerSheet::makeAutomation()
 {
     const auto makeButton = [](const char* icon, const QString& title, const QString& subtitle, const QString& label,
-                               const QString& hint, platform::SystemSettingsPage page) {
+                               const QString& hint, platform::SystemSettingsPage page, const QString& whenMissing) {
         auto* button =
             new CardButton(label, {Color::primary.opacity(0.04), Color::primary.opacity(0.1), automationRadius},
                            [page] { platform::openSystemSettings(page); });
+        // A card that opens nothing says why, rather than take a click in silence.
+        const bool isMissing = platform::systemSettingsCommand(page).isEmpty();
+        button->setEnabled(!isMissing);
+        auto* chevron = decorative(new IconView("chevron.right", 10, Color::tertiary));
+        chevron->setVisible(!isMissing);
         // clang-format off
         Row{10, {
             decorative(new IconView(icon, 20, Color::secondary)),
             Column{3, {
                 decorative(new Text(title, TextStyle::callout.semibold())),
-                decorative(new Text(subtitle, TextStyle::caption, Color::secondary)),
+                decorative(new Text(isMissing ? whenMissing : subtitle, TextStyle::caption, Color::secondary)),
             }}.expanding(),
             Stretch{6},
-            decorative(new IconView("chevron.right", 10, Color::tertiary)),
+            chevron,
         }}.aligned(Align::top).padding(10, 9).attachTo(button);
         // clang-format on
-        return accessible(expanding(button), {.hint = hint});
+        return accessible(expanding(button), {.hint = isMissing ? whenMissing : hint});
     };
     // Do Not Disturb lives among the notification settings on every desktop.
     auto* focus = makeButton(
         "moon.circle", localized("Do Not Disturb"), localized("Open Do Not Disturb settings for Dovan automation."),
         localized("Open Do Not Disturb"), localized("Opens the notification settings of your desktop"),
-        platform::SystemSettingsPage::notifications);
+        platform::SystemSettingsPage::notifications,
+        localized("This desktop has no notification settings program that Dovan can open."));
     focus->setObjectName("DovanExplainerFocus");
     auto* shortcuts =
         makeButton("bolt.circle", localized("Shortcuts"), localized("Open keyboard shortcuts to use Dovan commands."),
                    localized("Open Shortcuts"), localized("Opens your desktop's keyboard shortcut settings"),
-                   platform::SystemSettingsPage::shortcuts);
+                   platform::SystemSettingsPage::shortcuts,
+                   localized("This desktop has no keyboard shortcut settings program that Dovan can open."));
     shortcuts->setObjectName("DovanExplainerShortcuts");
     // clang-format off
     return Column{m_tokens.spacing.small, {

@@ -9,6 +9,8 @@
 #include "tests/support/Waiting.h"
 #include "tests/support/Widgets.h"
 
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -72,6 +74,32 @@ TEST_F(Explainer, StepsForwardAndBackWithEscapeMeaningBack)
     test::settle();
     EXPECT_TRUE(texts().contains("Step 3 of 4"));
     EXPECT_TRUE(test::findButton(*sheet(), "Open Do Not Disturb"));
+}
+
+TEST_F(Explainer, ASettingsCardThatWouldOpenNothingSaysWhy)
+{
+    const QTemporaryDir folder;
+    const auto restore = qScopeGuard([path = qgetenv("PATH"), desktop = qgetenv("XDG_CURRENT_DESKTOP")] {
+        qputenv("PATH", path);
+        qputenv("XDG_CURRENT_DESKTOP", desktop);
+    });
+    // Xfce, with its notification settings program but not its keyboard's.
+    QFile program(folder.filePath("xfce4-notifyd-config"));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    program.close();
+    qputenv("PATH", folder.path().toUtf8());
+    qputenv("XDG_CURRENT_DESKTOP", "XFCE");
+
+    defaults.set(keys::onboardingState, "pending");
+    showTour();
+    ASSERT_TRUE(sheet());
+    for (int step = 0; step < 2; ++step)
+        test::press(*sheet(), "Next");
+    EXPECT_TRUE(test::findButton(*sheet(), "Open Do Not Disturb")->isEnabled());
+    EXPECT_FALSE(test::findButton(*sheet(), "Open Shortcuts")->isEnabled());
+    EXPECT_TRUE(texts().contains("This desktop has no keyboard shortcut settings program that Dovan can open."));
+    EXPECT_FALSE(texts().contains("Open keyboard shortcuts to use Dovan commands."));
 }
 
 TEST_F(Explainer, EachStepTakesTheFocusToItsTitle)
