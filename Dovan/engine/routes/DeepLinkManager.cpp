@@ -195,6 +195,8 @@ std::optional<DeepLinkManager::LinkFault> DeepLinkManager::faultOf(const QUrl& u
         return url.scheme() == "dovan" && tokenOf(url).isEmpty() ? std::nullopt : std::optional(LinkFault::unknownWord);
     if (route->action == DeepLinkAction::setDuration)
         return timeFault(itemsOf(url), *route);
+    if (route->action == DeepLinkAction::getState || route->action == DeepLinkAction::getRemainingTime)
+        return LinkFault::query;
     return std::nullopt;
 }
 
@@ -214,6 +216,8 @@ QString DeepLinkManager::description(DeepLinkManager::LinkFault fault)
     case LinkFault::unreadableTime: return QObject::tr("hours=, minutes= and seconds= take whole numbers from 0 up.");
     case LinkFault::customTimeOutOfRange:
         return QObject::tr("A custom time runs from 1 second to %1 hours.").arg(maximumCustomHours);
+    case LinkFault::query:
+        return QObject::tr("A link cannot print an answer: \"dovan get-state\" and \"dovan get-remaining\" do.");
     case LinkFault::unknownWord:
         return QObject::tr("Dovan has no such link, so it opened its settings instead. \"man dovan\" lists the links.");
     }

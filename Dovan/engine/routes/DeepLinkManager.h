@@ -22,6 +22,8 @@ enum class LinkFault {
     unreadableTime,
     /// A custom time under a second or over the longest custom duration.
     customTimeOutOfRange,
+    /// The state or the time left, which a link can only ask for and never print.
+    query,
     /// The link names nothing that Dovan does. It opens the settings all the same.
     unknownWord,
 };

@@ -234,7 +234,16 @@ Commands:
 
 PANE    %2
 PRESET  %3
-TIME    [--hours N] [--minutes N] [--seconds N], for the custom preset only
+TIME    [--hours N] [--minutes N] [--seconds N], for the custom preset only, up to 24 hours
+
+Links:
+  dovan://activate, dovan://deactivate, dovan://toggle, dovan://PANE
+  dovan://duration?preset=PRESET[&hours=N&minutes=N&seconds=N]
+  dovan://charger?enabled=BOOL, dovan://charger-deactivate?enabled=BOOL
+  dovan://deep-awake-enabled?enabled=BOOL, dovan://closed-lid?enabled=BOOL
+                              BOOL is true or false. dovan:// alone opens the settings; so does
+                              a link that Dovan does not know, and the command then says so
+                              and exits 2. "man dovan" tells more.
 
 Exit status: 0 on success, 1 when the request failed, 2 on bad usage, with a line
 on standard error that says why.

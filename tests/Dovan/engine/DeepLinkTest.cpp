@@ -52,6 +52,7 @@ TEST(DeepLinks, TheCommandLineHearsWhatALinkDoesOtherThanItAsks)
         {"dovan://", std::nullopt},
         {"dovan:", std::nullopt},
         {"dovan://nothing", unknownWord},
+        {"https://dovan.example/remaining", query},
         {"dovan://open-pane?pane=nope", unknownWord},
         {"dovan://display-sleep?enabled=1", unknownWord},
         {"https://example.org/", unknownWord},
