@@ -3,6 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
 using namespace test;
 
 namespace {
@@ -19,7 +27,86 @@ QString shownKey()
     return dovan({"cloud", "show-key"}).output;
 }
 
+/// The sign-in command at its password prompt on a terminal of its own, as a person would see it.
+struct Prompt {
+    Prompt()
+    {
+        const auto account = webDavAccount();
+        const QByteArray program = programPath("dovan").toUtf8();
+        const QByteArray server = account.server.toString().toUtf8();
+        const QByteArray user = account.user.toUtf8();
+        child = forkpty(&terminal, nullptr, nullptr, nullptr);
+        if (child == 0) {
+            execl(program.constData(), "dovan", "cloud", "sign-in", server.constData(), user.constData(), nullptr);
+            _exit(127);
+        }
+        // The other end stays open after the program ends, so that its settings can be read then.
+        user_ = open(ptsname(terminal), O_RDWR | O_NOCTTY);
+    }
+    ~Prompt()
+    {
+        close(user_);
+        close(terminal);
+    }
+
+    bool isShown()
+    {
+        QByteArray shown;
+        pollfd readable{terminal, POLLIN, 0};
+        while (!shown.contains("Password for") && poll(&readable, 1, 20'000) > 0) {
+            char buffer[256];
+            const auto count = read(terminal, buffer, sizeof buffer);
+            if (count <= 0)
+                return false;
+            shown.append(buffer, count);
+        }
+        return shown.contains("Password for");
+    }
+
+    bool echoes() const
+    {
+        termios settings{};
+        return tcgetattr(user_, &settings) == 0 && (settings.c_lflag & ECHO) != 0;
+    }
+
+    /// The exit status, or -1 when a signal ended the program.
+    int end()
+    {
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    int terminal = -1;
+    int user_ = -1;
+    pid_t child = -1;
+};
+
 } // namespace
+
+TEST(CloudAccountOnDesktop, ThePasswordPromptGivesTheTerminalItsEchoBackHoweverItEnds)
+{
+    startServices({"keychain"});
+    struct Ending {
+        const char* name;
+        std::function<void(Prompt&)> act;
+        int status;
+    };
+    const auto type = [](char key) { return [key](Prompt& prompt) { ASSERT_EQ(write(prompt.terminal, &key, 1), 1); }; };
+    const auto send = [](int signal) { return [signal](Prompt& prompt) { kill(prompt.child, signal); }; };
+    const Ending endings[]{
+        {"Ctrl-C", type('\x03'), 130},   {"Ctrl-\\", type('\x1c'), 131}, {"end of input", type('\x04'), 1},
+        {"SIGTERM", send(SIGTERM), 143}, {"SIGHUP", send(SIGHUP), 129},
+    };
+    for (const auto& [name, act, status] : endings) {
+        Prompt prompt;
+        ASSERT_TRUE(prompt.isShown()) << name;
+        EXPECT_FALSE(prompt.echoes()) << name;
+        act(prompt);
+        EXPECT_EQ(prompt.end(), status) << name;
+        EXPECT_TRUE(prompt.echoes()) << name;
+    }
+}
 
 TEST(CloudAccountOnDesktop, SignsInOnlyToAWorkingAccountAndKeepsItsSecretsInTheKeychain)
 {
