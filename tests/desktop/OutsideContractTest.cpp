@@ -90,8 +90,9 @@ TEST(OutsideContractOnDesktop, ALinkWhileDovanIsNotRunningStartsItInTheBackgroun
     ASSERT_TRUE(link.waitForFinished(10'000)) << "the link became Dovan itself";
     // The settings open for a link that Dovan does not know, and the command says so.
     EXPECT_EQ(link.exitCode(), 2);
-    EXPECT_EQ(link.readAllStandardError(), "dovan: 'dovan://nowhere?x=1': Dovan has no such link, so it opened its "
-                                           "settings instead. \"man dovan\" lists the links.\n");
+    EXPECT_EQ(link.readAllStandardError(),
+              "dovan: 'dovan://nowhere?x=1': Dovan has no such link, so it opened its "
+              "settings instead. \"man dovan\" lists the links.\n");
     EXPECT_TRUE(eventually([] { return !windowGeometry("Start").isEmpty(); }));
     EXPECT_EQ(dovanState("intervalIndex"), "5");
     EXPECT_TRUE(eventuallyHolds({"idle", "sleep"}));
@@ -123,13 +124,15 @@ TEST(OutsideContractOnDesktop, WithoutItsOwnPathTheCommandRunsNothingOfTheCurren
     file.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
 
     // With a /proc of its own that knows no process, the command cannot read where it lies.
-    const auto result = run("unshare", {"-m", "sh", "-c",
-                                        "mount -t tmpfs none /proc && cd '" + folder.path() + "' && exec '"
-                                            + programPath("dovan") + "' activate"});
+    const auto result = run(
+        "unshare",
+        {"-m", "sh", "-c",
+         "mount -t tmpfs none /proc && cd '" + folder.path() + "' && exec '" + programPath("dovan") + "' activate"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.output, "");
-    EXPECT_EQ(result.errors, "dovan: cannot find the Dovan program: /proc/self/exe cannot be read (No such file or "
-                             "directory). Is /proc mounted?");
+    EXPECT_EQ(result.errors,
+              "dovan: cannot find the Dovan program: /proc/self/exe cannot be read (No such file or "
+              "directory). Is /proc mounted?");
 }
 
 TEST(OutsideContractOnDesktop, TenStartsAtOnceLeaveOneInstanceAndNoFailure)
@@ -197,8 +200,9 @@ TEST(OutsideContractOnDesktop, IntentsAreMethodsOnTheBusAndTheControlStateFollow
         {{"4h", "0", "5", "0"}, "Hours, minutes and seconds count only for the custom preset."},
     };
     for (const auto& [arguments, reason] : refusals) {
-        const auto refused = callDovan(intents + "SetDuration", {"string:" + arguments[0], "int64:" + arguments[1],
-                                                                 "int64:" + arguments[2], "int64:" + arguments[3]});
+        const auto refused = callDovan(
+            intents + "SetDuration",
+            {"string:" + arguments[0], "int64:" + arguments[1], "int64:" + arguments[2], "int64:" + arguments[3]});
         EXPECT_NE(refused.exitCode, 0) << arguments.join(' ').toStdString();
         EXPECT_TRUE(refused.errors.contains(reason)) << refused.errors.toStdString();
     }
@@ -226,8 +230,8 @@ TEST(OutsideContractOnDesktop, MalformedLinksAndAnUnwritableFileLoseNothing)
     const RunningDovan program;
 
     const auto refused =
-        dovan({"dovan://%zz:port", "dovan://duration?index=99999999999999999999", "ftp://activate", "dovan://closed-lid",
-               "dovan://duration?preset=custom&seconds=9223372036854775807", "dovan://activate"});
+        dovan({"dovan://%zz:port", "dovan://duration?index=99999999999999999999", "ftp://activate",
+               "dovan://closed-lid", "dovan://duration?preset=custom&seconds=9223372036854775807", "dovan://activate"});
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_EQ(refused.errors.count("dovan: "), 5);
     EXPECT_EQ(dovanState("active"), "true");

@@ -1,5 +1,7 @@
 #include "Dovan/shell/commands/QuotedText.h"
 
+#include <QList>
+
 namespace dovan {
 namespace {
 

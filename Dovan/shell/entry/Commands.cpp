@@ -1,8 +1,8 @@
 #include "Dovan/shell/entry/Commands.h"
 
 #include "Dovan/engine/routes/DeepLinkManager.h"
-#include "Dovan/shell/commands/QuotedText.h"
 #include "Dovan/shell/AppDelegate.h"
+#include "Dovan/shell/commands/QuotedText.h"
 #include "Dovan/shell/intents/IntentMethods.h"
 #include "Dovan/shell/intents/Queries.h"
 #include "Platform/appearance/Compositor.h"

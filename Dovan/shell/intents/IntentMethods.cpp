@@ -48,8 +48,7 @@ QList<Method> intentMethods(const std::function<IntentResult(const DovanIntent&)
         return refusal ? *refusal : answer(std::get<DovanSetDurationIntent>(duration));
     };
     const auto focusFilter = [answer](const QVariantList& arguments) {
-        const auto duration =
-            arguments[2].toString().isEmpty() ? DurationOrRefusal() : durationIn(arguments.mid(2));
+        const auto duration = arguments[2].toString().isEmpty() ? DurationOrRefusal() : durationIn(arguments.mid(2));
         const auto* refusal = std::get_if<Answer>(&duration);
         return refusal ? *refusal
                        : answer(DovanFocusFilterIntent{arguments[0].toBool(), arguments[1].toBool(),

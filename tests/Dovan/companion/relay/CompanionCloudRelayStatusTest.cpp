@@ -37,9 +37,11 @@ TEST(RelayStatusText, NamesTheReason)
     EXPECT_EQ(RelayStatus().message(), "Cloud relay is off");
     EXPECT_EQ(RelayStatus{RelayStatus::Kind::checking}.message(), "Checking the WebDAV account…");
     EXPECT_EQ(RelayStatus::unavailable(relayErrorReason({Code::notAuthenticated, "401"})).message(),
-              "Cloud relay unavailable: the WebDAV server did not accept the password: sign in again with \"dovan cloud sign-in ADDRESS USER\" in a terminal");
+              "Cloud relay unavailable: the WebDAV server did not accept the password: sign in again with \"dovan "
+              "cloud sign-in ADDRESS USER\" in a terminal");
     EXPECT_EQ(relayAccountReason(platform::CloudAccountStatus::noAccount),
-              "sign in to the same WebDAV account on both devices: here, with \"dovan cloud sign-in ADDRESS USER\" in a terminal");
+              "sign in to the same WebDAV account on both devices: here, with \"dovan cloud sign-in ADDRESS USER\" in "
+              "a terminal");
     EXPECT_EQ(relayAccountReason(platform::CloudAccountStatus::available), std::nullopt);
 
     const std::pair<Code, QString> reasons[] = {
