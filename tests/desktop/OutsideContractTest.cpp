@@ -192,7 +192,6 @@ TEST(OutsideContractOnDesktop, IntentsAreMethodsOnTheBusAndTheControlStateFollow
     EXPECT_NE(callDovan(intents + "SetDuration", {"string:8h"}).exitCode, 0);
     // The bus takes the times that the command line takes, and says why it refuses the others.
     const std::pair<QStringList, QString> refusals[]{
-        {{"custom", "0", "0", "0"}, "The custom time must be at least one second."},
         {{"custom", "0", "0", "-5"}, "Hours, minutes and seconds are whole numbers from 0 up."},
         {{"custom", "0", "0", "9223372036854775807"}, "The custom time can be at most 24 hours."},
         {{"custom", "0", "0", "4611686018427387904"}, "The custom time can be at most 24 hours."},
@@ -210,6 +209,12 @@ TEST(OutsideContractOnDesktop, IntentsAreMethodsOnTheBusAndTheControlStateFollow
     EXPECT_EQ(callDovan(intents + "SetDuration", {"string:custom", "int64:24", "int64:0", "int64:0"}).output.trimmed(),
               "Dovan duration updated");
     EXPECT_EQ(dovanState("customSeconds"), "86400");
+    EXPECT_EQ(callDovan(intents + "SetDuration", {"string:8h", "int64:0", "int64:0", "int64:0"}).exitCode, 0);
+    // Zeros are the bus's way of giving no time: the custom preset then takes the custom time that is stored.
+    EXPECT_EQ(callDovan(intents + "SetDuration", {"string:custom", "int64:0", "int64:0", "int64:0"}).output.trimmed(),
+              "Dovan duration updated");
+    EXPECT_EQ(dovanState("intervalIndex"), "9");
+    EXPECT_EQ(dovanState("customHours"), "24");
     EXPECT_EQ(callDovan(intents + "SetDuration", {"string:8h", "int64:0", "int64:0", "int64:0"}).exitCode, 0);
     EXPECT_TRUE(callDovan("org.freedesktop.DBus.Introspectable.Introspect").output.contains("FocusFilter"));
 

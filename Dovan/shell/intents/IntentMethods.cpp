@@ -11,7 +11,8 @@ using Method = platform::InstanceService::Method;
 using DurationOrRefusal = std::variant<DovanSetDurationIntent, Answer>;
 
 /// From a preset's name followed by hours, minutes and seconds, or why the command line would refuse them.
-/// Zeros are all that the bus has for no time, but the custom preset's time is always taken as given.
+/// Zeros are all that the bus has for no time, so the custom preset with zeros keeps the custom time that is stored,
+/// as the command line's custom preset without a time does.
 DurationOrRefusal durationIn(const QVariantList& arguments)
 {
     const auto preset = presetNamed(arguments[0].toString());
@@ -19,8 +20,7 @@ DurationOrRefusal durationIn(const QVariantList& arguments)
         return Answer{"There is no such preset.", true};
     const DovanSetDurationIntent duration{*preset, arguments[1].toLongLong(), arguments[2].toLongLong(),
                                           arguments[3].toLongLong()};
-    const bool isTimeGiven =
-        *preset == DovanDurationPreset::custom || duration.hours != 0 || duration.minutes != 0 || duration.seconds != 0;
+    const bool isTimeGiven = duration.hours != 0 || duration.minutes != 0 || duration.seconds != 0;
     if (const auto fault = timeFault(duration, isTimeGiven))
         return Answer{*fault, true};
     return duration;
