@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace test;
@@ -342,6 +343,96 @@ TEST(AccessibilityOnDesktop, EachSecondaryWindowOpensWithTheFocusOnANamedControl
         xdotool({"key", "--clearmodifiers", "alt+F4"});
         ASSERT_TRUE(eventually([&] { return windowGeometries("^" + title + "$").isEmpty(); })) << title.toStdString();
     }
+}
+
+/// What Dovan tells screen readers from now on, one event at a time, as the bus carries it.
+class AccessibilityEvents {
+public:
+    AccessibilityEvents()
+    {
+        m_listener.start(sourcePath("tools/desktop/accessibility-events"), {"Dovan"});
+        if (!eventually([&] { return readLines().contains("listening"); }))
+            throw std::runtime_error("The accessibility events cannot be heard");
+    }
+    ~AccessibilityEvents()
+    {
+        m_listener.kill();
+        m_listener.waitForFinished();
+    }
+    Q_DISABLE_COPY_MOVE(AccessibilityEvents)
+
+    /// Those heard so far from controls in that role.
+    QList<QJsonObject> from(const QString& role)
+    {
+        for (const QString& line : readLines()) {
+            const QJsonObject event = QJsonDocument::fromJson(line.toUtf8()).object();
+            if (!event.isEmpty())
+                m_events.append(event);
+        }
+        QList<QJsonObject> found;
+        std::copy_if(m_events.begin(), m_events.end(), std::back_inserter(found),
+                     [&](const QJsonObject& event) { return event["role"] == role; });
+        return found;
+    }
+
+private:
+    QStringList readLines()
+    {
+        m_unread += QString::fromUtf8(m_listener.readAllStandardOutput());
+        const qsizetype end = m_unread.lastIndexOf('\n') + 1;
+        const QStringList lines = m_unread.left(end).split('\n', Qt::SkipEmptyParts);
+        m_unread = m_unread.mid(end);
+        return lines;
+    }
+
+    QProcess m_listener;
+    QString m_unread;
+    QList<QJsonObject> m_events;
+};
+
+TEST(AccessibilityOnDesktop, TellsOfThePasswordTypedIntoDeepUnlocksSetUpOnlyAMarkForEachCharacter)
+{
+    startServices({"accessibility-bus"});
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    openPaneWithTheKeyboard("Deep");
+    const QJsonObject setUp = controlNamed(treeOfWindow("Deep"), "Set up Deep Unlock");
+    ASSERT_FALSE(setUp.isEmpty());
+    click(extentsOf(setUp).center());
+    const auto field = [] { return findNode(treeOfWindow("Deep Unlock"), "password text", "Login password"); };
+    ASSERT_TRUE(eventually([&] { return field()["states"].toArray().contains("focused"); }));
+
+    AccessibilityEvents events;
+    const QString password = "wrong";
+    xdotool({"type", "--delay", "50", password});
+    // Out again, back into the middle, and over all that is left.
+    for (const char* key : {"BackSpace", "Left", "Delete", "shift+Home"})
+        pressKey(key);
+    const QString marks(3, QChar(0x25CF));
+    EXPECT_TRUE(eventually([&] { return field()["text"] == marks; })) << field()["text"].toString().toStdString();
+
+    const QList<QJsonObject> told = events.from("password text");
+    QStringList inserted;
+    QStringList removed;
+    for (const QJsonObject& event : told) {
+        if (event["type"] == "object:text-changed:insert")
+            inserted.append(event["data"].toString());
+        else if (event["type"] == "object:text-changed:delete")
+            removed.append(event["data"].toString());
+        // What it carries, and the text as it was then, are marks and nothing else.
+        for (const char* key : {"data", "text"}) {
+            const QString carried = event[key].isString() ? event[key].toString() : QString();
+            EXPECT_EQ(carried, QString(carried.size(), marks[0]))
+                << QJsonDocument(event).toJson(QJsonDocument::Compact).toStdString();
+        }
+    }
+    EXPECT_EQ(inserted, QStringList(password.size(), QString(marks[0])));
+    EXPECT_EQ(removed, QStringList(2, QString(marks[0])));
+    // The caret and the selection were told as they moved.
+    const auto hasEvent = [&](const QString& type) {
+        return std::any_of(told.begin(), told.end(), [&](const QJsonObject& event) { return event["type"] == type; });
+    };
+    EXPECT_TRUE(hasEvent("object:text-caret-moved"));
+    EXPECT_TRUE(hasEvent("object:text-selection-changed"));
 }
 
 TEST(ScreenReaderOnDesktop, SpeaksThePopoverAsTheKeyboardGoesThroughItAndSwitchesDovanOn)
