@@ -701,6 +701,61 @@ TEST(ScreenReaderOnDesktop, OpensEachWindowOfAboutOnItsFirstControlAndClosesItWi
     }
 }
 
+TEST(ScreenReaderOnDesktop, ReadsALicenceLineByLine)
+{
+    ScreenReader reader;
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    ASSERT_EQ(dovan({"open-pane", "about"}).exitCode, 0);
+    ASSERT_TRUE(settledWindow("About").isValid());
+    ASSERT_TRUE(reader.says({"About", "page tab"})) << reader.transcript();
+    ASSERT_TRUE(reader.tabsTo({"Credits", "push button"}, 12)) << reader.transcript();
+    pressKey("space");
+    ASSERT_TRUE(reader.says({"Dovan Credits", "frame"})) << reader.transcript();
+    // Back from the first control to the legal pages, which come last.
+    ASSERT_TRUE(reader.says({"link"})) << reader.transcript();
+    for (const char* key : {"shift+Tab", "shift+Tab"})
+        pressKey(key);
+    ASSERT_TRUE(reader.says({"Open Source Acknowledgments", "push button"})) << reader.transcript();
+    pressKey("space");
+    ASSERT_TRUE(reader.says({"Back", "push button"})) << reader.transcript();
+    const QJsonObject package = controlNamed(treeOfWindow("Dovan Credits"), "QCoro");
+    ASSERT_FALSE(package.isEmpty());
+    click(extentsOf(package).center());
+
+    // The licence opens with the keys in it, and is read a line at a time, not all at once.
+    const std::pair<const char*, QString> lines[] = {
+        {"Down", "Upstream-Name: QCoro"},
+        {"Down", "Upstream-Contact: Daniel Vrátil <dvratil@kde.org>"},
+        {"Down", "Source: https://qcoro.github.io"},
+        {"Down", "blank"},
+        {"Down", "Files: *"},
+    };
+    for (const auto& [key, line] : lines) {
+        pressKey(key);
+        EXPECT_TRUE(reader.says({line})) << key << "\n" << reader.transcript();
+    }
+    const auto longest = std::max_element(reader.said.begin(), reader.said.end(),
+                                          [](const auto& one, const auto& other) { return one.size() < other.size(); });
+    EXPECT_LT(longest->size(), 200) << longest->toStdString();
+}
+
+TEST(ScreenReaderOnDesktop, ReadsTheCompanionTutorialFromItsHeadingAndClosesItWithReturn)
+{
+    ScreenReader reader;
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    openPaneWithTheKeyboard("Start");
+    ASSERT_TRUE(reader.says({"Start", "page tab"})) << reader.transcript();
+    ASSERT_TRUE(reader.tabsTo({"Companion Tutorial", "push button"}, 40)) << reader.transcript();
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"Companion Tutorial", "dialog", "Scan with iPhone", "Dovan for iOS", "heading"}))
+        << reader.transcript();
+    const QJsonObject tutorial = treeOfWindow("Companion Tutorial");
+    expectFocusOnlyOnNamedControls(tutorial);
+    expectEveryControlNamedApartAndInPlace(tutorial);
+    pressKey("Return");
+    EXPECT_TRUE(eventually([] { return windowGeometries("^Companion Tutorial$").isEmpty(); }));
+}
+
 TEST(ScreenReaderOnDesktop, StepsThroughTheExplainerWithTheFocusOnEachNewStepsTitle)
 {
     ScreenReader reader;
