@@ -166,20 +166,19 @@ void CreditsView::showTop()
     const auto both = Qt::Horizontal | Qt::Vertical;
     // Each visit builds its page anew, so the acknowledgements read their file again.
     Column{0, {expanding(page, both)}}.expanding(both).attachTo(m_page);
+    // A licence opens with the keys in its text, where they read it.
+    if (qobject_cast<ReadingText*>(page))
+        page->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* CreditsView::makePage(const Destination& destination)
 {
     return std::visit(Overloaded{[](const License& license) -> QWidget* {
-                                     auto* text = new Text(license.text, TextStyle::body, Color::secondary,
-                                                           {.isSelectable = true});
+                                     // Read line by line and paragraph by paragraph, as in a text viewer: as one
+                                     // label, a screen reader would read all of it at once.
+                                     auto* text = new ReadingText(license.text, license.title);
                                      text->setObjectName("DovanCreditsLicenseText");
-                                     // A page with nothing but text is read by scrolling, so the keyboard stops
-                                     // at it.
-                                     QWidget* page = scrolled(Column{0, {text}}.padding(tokens.spacing.large));
-                                     page->setFocusPolicy(Qt::TabFocus);
-                                     setAccessibility(page, {.label = license.title, .role = QAccessible::Pane});
-                                     return page;
+                                     return text;
                                  },
                                  [this](const Acknowledgments&) { return makeAcknowledgments(); },
                                  [this](const FontLicenses&) { return makeFontLicenses(); }},

@@ -9,6 +9,7 @@
 #include "Quillox/foundation/controls/IconView.h"
 #include "Quillox/foundation/controls/Label.h"
 #include "Quillox/foundation/controls/Progress.h"
+#include "Quillox/foundation/controls/ReadingText.h"
 #include "Quillox/foundation/controls/ScrollView.h"
 #include "Quillox/foundation/controls/SegmentedPicker.h"
 #include "Quillox/foundation/controls/Stepper.h"

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace test;
@@ -344,6 +345,96 @@ TEST(AccessibilityOnDesktop, EachSecondaryWindowOpensWithTheFocusOnANamedControl
     }
 }
 
+/// What Dovan tells screen readers from now on, one event at a time, as the bus carries it.
+class AccessibilityEvents {
+public:
+    AccessibilityEvents()
+    {
+        m_listener.start(sourcePath("tools/desktop/accessibility-events"), {"Dovan"});
+        if (!eventually([&] { return readLines().contains("listening"); }))
+            throw std::runtime_error("The accessibility events cannot be heard");
+    }
+    ~AccessibilityEvents()
+    {
+        m_listener.kill();
+        m_listener.waitForFinished();
+    }
+    Q_DISABLE_COPY_MOVE(AccessibilityEvents)
+
+    /// Those heard so far from controls in that role.
+    QList<QJsonObject> from(const QString& role)
+    {
+        for (const QString& line : readLines()) {
+            const QJsonObject event = QJsonDocument::fromJson(line.toUtf8()).object();
+            if (!event.isEmpty())
+                m_events.append(event);
+        }
+        QList<QJsonObject> found;
+        std::copy_if(m_events.begin(), m_events.end(), std::back_inserter(found),
+                     [&](const QJsonObject& event) { return event["role"] == role; });
+        return found;
+    }
+
+private:
+    QStringList readLines()
+    {
+        m_unread += QString::fromUtf8(m_listener.readAllStandardOutput());
+        const qsizetype end = m_unread.lastIndexOf('\n') + 1;
+        const QStringList lines = m_unread.left(end).split('\n', Qt::SkipEmptyParts);
+        m_unread = m_unread.mid(end);
+        return lines;
+    }
+
+    QProcess m_listener;
+    QString m_unread;
+    QList<QJsonObject> m_events;
+};
+
+TEST(AccessibilityOnDesktop, TellsOfThePasswordTypedIntoDeepUnlocksSetUpOnlyAMarkForEachCharacter)
+{
+    startServices({"accessibility-bus"});
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    openPaneWithTheKeyboard("Deep");
+    const QJsonObject setUp = controlNamed(treeOfWindow("Deep"), "Set up Deep Unlock");
+    ASSERT_FALSE(setUp.isEmpty());
+    click(extentsOf(setUp).center());
+    const auto field = [] { return findNode(treeOfWindow("Deep Unlock"), "password text", "Login password"); };
+    ASSERT_TRUE(eventually([&] { return field()["states"].toArray().contains("focused"); }));
+
+    AccessibilityEvents events;
+    const QString password = "wrong";
+    xdotool({"type", "--delay", "50", password});
+    // Out again, back into the middle, and over all that is left.
+    for (const char* key : {"BackSpace", "Left", "Delete", "shift+Home"})
+        pressKey(key);
+    const QString marks(3, QChar(0x25CF));
+    EXPECT_TRUE(eventually([&] { return field()["text"] == marks; })) << field()["text"].toString().toStdString();
+
+    const QList<QJsonObject> told = events.from("password text");
+    QStringList inserted;
+    QStringList removed;
+    for (const QJsonObject& event : told) {
+        if (event["type"] == "object:text-changed:insert")
+            inserted.append(event["data"].toString());
+        else if (event["type"] == "object:text-changed:delete")
+            removed.append(event["data"].toString());
+        // What it carries, and the text as it was then, are marks and nothing else.
+        for (const char* key : {"data", "text"}) {
+            const QString carried = event[key].isString() ? event[key].toString() : QString();
+            EXPECT_EQ(carried, QString(carried.size(), marks[0]))
+                << QJsonDocument(event).toJson(QJsonDocument::Compact).toStdString();
+        }
+    }
+    EXPECT_EQ(inserted, QStringList(password.size(), QString(marks[0])));
+    EXPECT_EQ(removed, QStringList(2, QString(marks[0])));
+    // The caret and the selection were told as they moved.
+    const auto hasEvent = [&](const QString& type) {
+        return std::any_of(told.begin(), told.end(), [&](const QJsonObject& event) { return event["type"] == type; });
+    };
+    EXPECT_TRUE(hasEvent("object:text-caret-moved"));
+    EXPECT_TRUE(hasEvent("object:text-selection-changed"));
+}
+
 TEST(ScreenReaderOnDesktop, SpeaksThePopoverAsTheKeyboardGoesThroughItAndSwitchesDovanOn)
 {
     ScreenReader reader;
@@ -608,6 +699,61 @@ TEST(ScreenReaderOnDesktop, OpensEachWindowOfAboutOnItsFirstControlAndClosesItWi
         // The keys come back to the button that opened it.
         EXPECT_TRUE(reader.says({button, "push button"})) << button << "\n" << reader.transcript();
     }
+}
+
+TEST(ScreenReaderOnDesktop, ReadsALicenceLineByLine)
+{
+    ScreenReader reader;
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    ASSERT_EQ(dovan({"open-pane", "about"}).exitCode, 0);
+    ASSERT_TRUE(settledWindow("About").isValid());
+    ASSERT_TRUE(reader.says({"About", "page tab"})) << reader.transcript();
+    ASSERT_TRUE(reader.tabsTo({"Credits", "push button"}, 12)) << reader.transcript();
+    pressKey("space");
+    ASSERT_TRUE(reader.says({"Dovan Credits", "frame"})) << reader.transcript();
+    // Back from the first control to the legal pages, which come last.
+    ASSERT_TRUE(reader.says({"link"})) << reader.transcript();
+    for (const char* key : {"shift+Tab", "shift+Tab"})
+        pressKey(key);
+    ASSERT_TRUE(reader.says({"Open Source Acknowledgments", "push button"})) << reader.transcript();
+    pressKey("space");
+    ASSERT_TRUE(reader.says({"Back", "push button"})) << reader.transcript();
+    const QJsonObject package = controlNamed(treeOfWindow("Dovan Credits"), "QCoro");
+    ASSERT_FALSE(package.isEmpty());
+    click(extentsOf(package).center());
+
+    // The licence opens with the keys in it, and is read a line at a time, not all at once.
+    const std::pair<const char*, QString> lines[] = {
+        {"Down", "Upstream-Name: QCoro"},
+        {"Down", "Upstream-Contact: Daniel Vrátil <dvratil@kde.org>"},
+        {"Down", "Source: https://qcoro.github.io"},
+        {"Down", "blank"},
+        {"Down", "Files: *"},
+    };
+    for (const auto& [key, line] : lines) {
+        pressKey(key);
+        EXPECT_TRUE(reader.says({line})) << key << "\n" << reader.transcript();
+    }
+    const auto longest = std::max_element(reader.said.begin(), reader.said.end(),
+                                          [](const auto& one, const auto& other) { return one.size() < other.size(); });
+    EXPECT_LT(longest->size(), 200) << longest->toStdString();
+}
+
+TEST(ScreenReaderOnDesktop, ReadsTheCompanionTutorialFromItsHeadingAndClosesItWithReturn)
+{
+    ScreenReader reader;
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    openPaneWithTheKeyboard("Start");
+    ASSERT_TRUE(reader.says({"Start", "page tab"})) << reader.transcript();
+    ASSERT_TRUE(reader.tabsTo({"Companion Tutorial", "push button"}, 40)) << reader.transcript();
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"Companion Tutorial", "dialog", "Scan with iPhone", "Dovan for iOS", "heading"}))
+        << reader.transcript();
+    const QJsonObject tutorial = treeOfWindow("Companion Tutorial");
+    expectFocusOnlyOnNamedControls(tutorial);
+    expectEveryControlNamedApartAndInPlace(tutorial);
+    pressKey("Return");
+    EXPECT_TRUE(eventually([] { return windowGeometries("^Companion Tutorial$").isEmpty(); }));
 }
 
 TEST(ScreenReaderOnDesktop, StepsThroughTheExplainerWithTheFocusOnEachNewStepsTitle)

@@ -56,6 +56,8 @@ public:
         return {width, heightForWidth(width)};
     }
 
+    QWidget* heading() const { return m_heading; }
+
 private:
     QWidget* m_heading;
     QWidget* m_bullets;
@@ -70,21 +72,36 @@ QSize CompanionTutorialSheet::sizeHint() const
 
 CompanionTutorialSheet::CompanionTutorialSheet()
 {
-    // Narrower when its window is: a sheet stays within the window that it belongs to.
-    setFixedHeight(sheetSize.height());
+    setWindowTitle(tr("Companion Tutorial"));
+    // Narrower when its window is: a sheet stays within the window that it belongs to. Taller when its texts are, as
+    // in a wide face, so that the card below them is never cut off.
+    setMinimumHeight(sheetSize.height());
     setMaximumWidth(sheetSize.width());
     auto* done = new Button(tr("Done"), {.style = ButtonStyle::prominent}, [this] { dismissContaining(this); });
     done->setDefault(true);
     auto* card = new WebsiteQRCodeView;
+    auto* copy = new Copy;
+    m_heading = copy->heading();
+    m_heading->setFocusPolicy(Qt::TabFocus);
     auto* content = Adaptive{tokens.spacing.doubleExtraLarge,
-                             {expanding(Column{0, {new Copy, Stretch{}}}.toWidget(), Qt::Horizontal | Qt::Vertical),
+                             {expanding(Column{0, {copy, Stretch{}}}.toWidget(), Qt::Horizontal | Qt::Vertical),
                               Stretch{tokens.spacing.medium}, Column{0, {card, Stretch{}}}.toWidget()}}
-                        .aligned(Align::top)
+                        // The card stands centred when it stands below the copy.
+                        .aligned(Align::center)
                         .toWidget();
     Column{tokens.spacing.medium,
            {expanding(new ScrollView(content), Qt::Horizontal | Qt::Vertical), new Divider, Row{0, {Stretch{}, done}}}}
         .padding(tokens.spacing.extraLarge)
         .attachTo(this);
+}
+
+void CompanionTutorialSheet::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The reader starts at the heading and goes on from there, rather than at the link, the first control; Return
+    // still presses Done, the default button.
+    QMetaObject::invokeMethod(
+        this, [this] { m_heading->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
 }
 
 } // namespace dovan

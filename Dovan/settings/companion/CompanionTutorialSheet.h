@@ -11,6 +11,12 @@ class CompanionTutorialSheet : public QWidget {
 public:
     CompanionTutorialSheet();
     QSize sizeHint() const override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* m_heading;
 };
 
 } // namespace dovan

@@ -1,5 +1,6 @@
 #include "Platform/preferences/PreferenceStore.h"
 #include "Quillox/foundation/controls/CardButton.h"
+#include "Quillox/foundation/controls/ReadingText.h"
 #include "Quillox/foundation/controls/SegmentedPicker.h"
 #include "Quillox/foundation/design/AppFontRegistrar.h"
 #include "Quillox/foundation/design/Images.h"
@@ -15,6 +16,7 @@
 #include <QRawFont>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextLayout>
 #include <gtest/gtest.h>
 
@@ -40,6 +42,26 @@ TEST(SegmentedPicker, ReportsEveryPickEvenOfTheSelectedSegmentAndCanBeCleared)
     EXPECT_FALSE(picker.selection());
     EXPECT_FALSE(picker.segment(10)->isChecked());
     EXPECT_EQ(picks.size(), 2);
+}
+
+TEST(ReadingText, MovesItsCaretByParagraphWithControlAndTheArrowKeys)
+{
+    ReadingText text("Title\n\nFirst line\nstill the first\n\n\nSecond\n \nLast", "Licence");
+    const auto lineAtCaret = [&] { return text.textCursor().block().text(); };
+    const std::pair<Qt::Key, QString> presses[] = {
+        {Qt::Key_Down, "First line"}, {Qt::Key_Down, "Second"}, {Qt::Key_Down, "Last"},
+        {Qt::Key_Down, "Last"},       {Qt::Key_Up, "Last"},     {Qt::Key_Up, "Second"},
+        {Qt::Key_Up, "First line"},   {Qt::Key_Up, "Title"},    {Qt::Key_Up, "Title"},
+    };
+    for (const auto& [key, line] : presses) {
+        QTest::keyClick(&text, key, Qt::ControlModifier);
+        EXPECT_EQ(lineAtCaret(), line) << (key == Qt::Key_Down ? "down to " : "up to ") << line.toStdString();
+    }
+    // From inside a paragraph, up goes to its start first; with Shift, the way is selected.
+    text.moveCursor(QTextCursor::End);
+    QTest::keyClick(&text, Qt::Key_Left);
+    QTest::keyClick(&text, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(text.textCursor().selectedText(), "Las");
 }
 
 TEST(CardButton, ShowsTheKeyboardFocusEvenWhereItsBorderIsTheAccent)
