@@ -98,6 +98,8 @@ QCoro::Task<> DeepUnlockSetupView::submit()
             : tr("Dovan could not save the password. Check that the keyring is unlocked and that a companion is "
                  "paired, then try again."));
     m_password->setFocus();
+    // After the field, which takes the focus back, so that the reason is the last thing heard before typing again.
+    announce(this, m_errorMessage->text());
 }
 
 platform::SecretBytes DeepUnlockSetupView::takePassword()
