@@ -709,6 +709,51 @@ TEST(ScreenReaderOnDesktop, PlaysAndPausesAGameInTheArcadeByKeyboard)
     EXPECT_TRUE(reader.says({"Dovan Companion", "frame", "push button"})) << reader.transcript();
 }
 
+TEST(ScreenReaderOnDesktop, SaysEachNewCompanionStatusAndWhyDeepUnlockRefusesAPassword)
+{
+    ScreenReader reader;
+    qputenv("LOGIN_PASSWORD", "correct horse battery");
+    startServices({"avahi", "keychain", "logind", "notifications", "login-password"});
+    qunsetenv("LOGIN_PASSWORD");
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    openPaneWithTheKeyboard("Start");
+    ASSERT_TRUE(reader.says({"Start", "page tab"})) << reader.transcript();
+    ASSERT_TRUE(reader.tabsTo({"Set Up Companion App", "push button"}, 12)) << reader.transcript();
+
+    // The button that takes the pressed one's place takes the focus, and each status is said as it comes: the
+    // service waiting, a companion found, and gone again once it has been let in.
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"Disable Companion", "push button", "Starting companion service", "Ready for pairing"}))
+        << reader.transcript();
+    const QTemporaryDir phone;
+    QProcess pairing;
+    pairing.start(programPath("dovan-companion"), {"pair", phone.path(), "--name", "Ada's phone"});
+    EXPECT_TRUE(reader.says({"Connected to 1 companion device"})) << reader.transcript();
+    ASSERT_TRUE(reader.says({"alert", "Pairing Request", "Deny pairing", "push button"})) << reader.transcript();
+    pressKey("shift+Tab");
+    ASSERT_TRUE(reader.says({"Allow pairing", "push button"})) << reader.transcript();
+    pressKey("space");
+    ASSERT_TRUE(eventually([&] { return pairing.state() == QProcess::NotRunning; }, std::chrono::seconds(60)));
+    ASSERT_EQ(pairing.exitCode(), 0) << pairing.readAllStandardError().toStdString();
+    EXPECT_TRUE(reader.says({"Ready for pairing"})) << reader.transcript();
+
+    // With a companion paired, Deep Unlock can be set up; a wrong password is refused, and the reason is said after
+    // the field that takes the focus back.
+    openPaneWithTheKeyboard("Deep");
+    ASSERT_TRUE(reader.says({"Deep", "page tab"})) << reader.transcript();
+    ASSERT_TRUE(reader.tabsTo({"Set up Deep Unlock", "push button"}, 6)) << reader.transcript();
+    pressKey("space");
+    ASSERT_TRUE(reader.says({"Deep Unlock", "dialog", "Login password", "password text"})) << reader.transcript();
+    xdotool({"type", "--delay", "50", "wrong"});
+    for (const char* button : {"Cancel", "Enable Deep Unlock"}) {
+        pressKey("Tab");
+        ASSERT_TRUE(reader.says({button, "push button"})) << reader.transcript();
+    }
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"Login password", "password text", "Check your login password and try again."}))
+        << reader.transcript();
+}
+
 TEST(ScreenReaderOnDesktop, AnswersAPairingAlertByKeyboard)
 {
     ScreenReader reader;
