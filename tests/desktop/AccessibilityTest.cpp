@@ -654,7 +654,8 @@ TEST(ScreenReaderOnDesktop, StepsThroughTheExplainerWithTheFocusOnEachNewStepsTi
     // The last step sends the keys on to Deep Control's dial in the settings, not back to where they were.
     for (const char* key : {"shift+Tab", "Return", "Return"})
         pressKey(key);
-    EXPECT_TRUE(reader.says({"Step 4 of 4: Deep Control (optional)", "heading", "Deep Control keeps you from going idle"}))
+    EXPECT_TRUE(
+        reader.says({"Step 4 of 4: Deep Control (optional)", "heading", "Deep Control keeps you from going idle"}))
         << reader.transcript();
     pressKey("Tab");
     ASSERT_TRUE(reader.says({"Open Deep Control", "push button"})) << reader.transcript();
@@ -698,7 +699,8 @@ TEST(ScreenReaderOnDesktop, PlaysAndPausesAGameInTheArcadeByKeyboard)
     // it does, down to the last.
     ASSERT_TRUE(reader.tabsTo({"Controls", "push button"}, 4)) << reader.transcript();
     pressKey("space");
-    EXPECT_TRUE(reader.says({"Controls.", "D-pad.", "Arrow keys or W, A, S, D.", "Menu.", "Escape or the toolbar Pause action"}))
+    EXPECT_TRUE(reader.says(
+        {"Controls.", "D-pad.", "Arrow keys or W, A, S, D.", "Menu.", "Escape or the toolbar Pause action"}))
         << reader.transcript();
     ASSERT_TRUE(reader.tabsTo({"Back", "push button"}, 2)) << reader.transcript();
     pressKey("space");

@@ -11,8 +11,8 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
-#include <QWindow>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace quillox;
