@@ -131,6 +131,12 @@ void DovanExplainerSheet::showStep()
     card->show();
     m_stepTitle = card->findChild<QWidget*>("DovanExplainerStepTitle");
     focusStepTitle();
+    // The title in focus is read as a heading alone, so the rest of a step that follows is read out after it. The
+    // sheet reads the first one as it opens.
+    if (isVisible()) {
+        const ExplainerStep& step = steps[m_currentStep];
+        announce(this, step.headline, step.bullets.join(". "));
+    }
 }
 
 void DovanExplainerSheet::showEvent(QShowEvent* event)

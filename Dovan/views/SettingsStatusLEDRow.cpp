@@ -3,6 +3,8 @@
 #include "Dovan/views/DovanSettingsDesignTokens.h"
 #include "Quillox/foundation/controls/Accessibility.h"
 
+#include <QGuiApplication>
+
 using namespace quillox;
 
 namespace dovan {
@@ -21,8 +23,13 @@ SettingsStatusLEDRow::SettingsStatusLEDRow(const QString& text, const Color& col
 void SettingsStatusLEDRow::setStatus(const QString& text, const Color& color)
 {
     m_dot->setSurface({.fill = color, .radius = Surface::capsule});
+    const bool isChanged = text != m_text->text();
     m_text->setText(text);
     setAccessibility(this, {.label = tr("Status"), .value = text, .role = QAccessible::StaticText});
+    // A new status is said once, wherever the focus is, while Dovan has the keyboard: it follows what the user did
+    // here or on a companion. Said in another program's window it would only be in the way.
+    if (isChanged && QGuiApplication::applicationState() == Qt::ApplicationActive)
+        announce(this, text);
 }
 
 } // namespace dovan

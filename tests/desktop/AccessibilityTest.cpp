@@ -163,18 +163,15 @@ public:
         startServices({"accessibility-bus", "sound", "speech", "screen-reader"});
     }
 
-    /// What it has said since the last call, one utterance a line.
+    /// What its voice has said since the last call, a line at a time: the voice speaks a long utterance in parts,
+    /// at the end of each sentence and line.
     QStringList heard()
     {
-        // It writes through a terminal, which ends each line with a carriage return too.
-        const QStringList lines = log().remove('\r').split('\n');
+        const QStringList lines = log().split('\n');
         QStringList spoken;
-        // Each line also tells the voice, after the quoted text. A text of several lines goes on in lines of its
-        // own, of which the first is enough here.
-        static const QRegularExpression utterance(R"(SPEECH OUTPUT: '(.*?)('( ?\{.*\}| voice=.*)?)?$)");
         for (qsizetype index = m_linesRead; index < lines.size() - 1; ++index) {
-            if (const auto match = utterance.match(lines[index]); match.hasMatch())
-                spoken.append(match.captured(1));
+            if (!lines[index].trimmed().isEmpty())
+                spoken.append(lines[index].trimmed());
         }
         m_linesRead = std::max(m_linesRead, lines.size() - 1);
         return spoken;
@@ -211,14 +208,14 @@ public:
         const QRegularExpression wanted(pattern);
         for (int press = 0; press < presses; ++press) {
             xdotool({"key", "--clearmodifiers", "Tab"});
-            // It echoes the key ("tab "), then reads the control in focus. What it still had to say of the control
+            // It echoes the key ("tab"), then reads the control in focus. What it still had to say of the control
             // before, such as its description, comes before the echo.
             bool isEchoed = false;
             QString focused;
             const bool spoke = eventually([&] {
                 for (const QString& line : heard()) {
                     said.append(line);
-                    if (line == "tab ")
+                    if (line == "tab")
                         isEchoed = true;
                     else if (isEchoed && focused.isEmpty())
                         focused = line;
@@ -241,9 +238,10 @@ public:
     QStringList said;
 
 private:
+    /// What reached the voice, which is what a listener hears: its own log would also hold what it only meant to say.
     static QString log()
     {
-        return QString::fromUtf8(readFile(qEnvironmentVariable("PRIVATE_DESKTOP") + "/logs/screen-reader-speech.log"));
+        return QString::fromUtf8(readFile(qEnvironmentVariable("PRIVATE_DESKTOP") + "/logs/screen-reader-spoken.log"));
     }
 
     qsizetype m_linesRead = 0;
@@ -592,9 +590,12 @@ TEST(ScreenReaderOnDesktop, SaysDeepControlsNewStateAsItsDialIsPressed)
     for (const char* key : {"Tab", "Tab", "Tab"})
         pressKey(key);
     ASSERT_TRUE(reader.says({"Deep Control", "toggle button", "not pressed", "Off"})) << reader.transcript();
+    // The status beside it, which the dial changes, is said after the dial's own state, each time.
     pressKey("space");
-    EXPECT_TRUE(reader.says({"space", "pressed"})) << reader.transcript();
+    EXPECT_TRUE(reader.says({"space", "pressed", "Dovan is inactive, Deep Control paused"})) << reader.transcript();
     EXPECT_TRUE(eventually([] { return storedPreference("deepAwakeEnabled") == true; }));
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"space", "not pressed", "Deep Control off"})) << reader.transcript();
 }
 
 TEST(ScreenReaderOnDesktop, ReadsEachInfoPopoverFromItsHeadingAndReturnsToItsButton)
@@ -650,6 +651,17 @@ TEST(ScreenReaderOnDesktop, ReadsWhatsNewAndTheNotesOfAVersionWithCloseWithinRea
     // The notes of this release come first, over the settings window, with the focus on their way forward.
     ASSERT_TRUE(reader.says({"What’s New", "dialog"})) << reader.transcript();
     EXPECT_TRUE(reader.says({"Next", "push button"})) << reader.transcript();
+    // Each page turned is read, heading and text, while the focus stays on the button that turned it, whose new name
+    // comes after.
+    const QStringList lastPage{"Take a coffee break.", "Catch coffee or set off on Dovan Companion 2’s long delivery.",
+                               "Done."};
+    pressKey("space");
+    EXPECT_TRUE(reader.says(lastPage)) << reader.transcript();
+    pressKey("shift+Tab");
+    ASSERT_TRUE(reader.says({"Previous", "push button"})) << reader.transcript();
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"Dovan Arcade.", "Play original Dovan-themed games", "Next", "push button"}))
+        << reader.transcript();
     EXPECT_TRUE(reader.tabsTo({"Close", "push button"}, 3)) << reader.transcript();
     pressKey("Escape");
     EXPECT_TRUE(eventually([] { return windowGeometries("^What’s New$").isEmpty(); }));
@@ -660,6 +672,8 @@ TEST(ScreenReaderOnDesktop, ReadsWhatsNewAndTheNotesOfAVersionWithCloseWithinRea
     EXPECT_TRUE(reader.says({"Show the notes of release 2.3.0", "push button"})) << reader.transcript();
     pressKey("space");
     EXPECT_TRUE(reader.says({"Next", "push button"})) << reader.transcript();
+    pressKey("space");
+    EXPECT_TRUE(reader.says(lastPage)) << reader.transcript();
     EXPECT_TRUE(reader.tabsTo({"Close", "push button"}, 4)) << reader.transcript();
     pressKey("Escape");
     EXPECT_TRUE(eventually([] { return windowGeometries("^Versions$").isEmpty(); }));
@@ -766,18 +780,33 @@ TEST(ScreenReaderOnDesktop, StepsThroughTheExplainerWithTheFocusOnEachNewStepsTi
     expectEveryControlNamedApartAndInPlace(explainer);
     expectFocusOnlyOnNamedControls(explainer);
 
-    // Return presses Next, the default button, while the focus is on the title; Escape steps back.
-    const std::pair<const char*, QString> steps[] = {
-        {"Return", "Step 2 of 4: Companion App"},
-        {"Return", "Step 3 of 4: When to use it"},
-        {"Escape", "Step 2 of 4: Companion App"},
+    // Return presses Next, the default button, while the focus is on the title; Escape steps back. Each step is read
+    // from its title on, to its last point.
+    const struct {
+        const char* key;
+        QStringList words;
+    } steps[] = {
+        {"Return", {"Step 2 of 4: Companion App", "heading", "Dovan for iOS connects", "Perfect for remote iPhone"}},
+        {"Return", {"Step 3 of 4: When to use it", "heading", "Use Dovan when", "Meetings and remote sessions"}},
+        {"Escape", {"Step 2 of 4: Companion App", "heading", "Dovan for iOS connects", "Perfect for remote iPhone"}},
     };
-    for (const auto& [key, title] : steps) {
+    for (const auto& [key, words] : steps) {
         pressKey(key);
-        EXPECT_TRUE(reader.says({title, "heading"})) << title.toStdString() << "\n" << reader.transcript();
+        EXPECT_TRUE(reader.says(words)) << words.first().toStdString() << "\n" << reader.transcript();
     }
     pressKey("Tab");
     EXPECT_TRUE(reader.says({"Learn more", "push button"})) << reader.transcript();
+
+    // The last step sends the keys on to Deep Control's dial in the settings, not back to where they were.
+    for (const char* key : {"shift+Tab", "Return", "Return"})
+        pressKey(key);
+    EXPECT_TRUE(
+        reader.says({"Step 4 of 4: Deep Control (optional)", "heading", "Deep Control keeps you from going idle"}))
+        << reader.transcript();
+    pressKey("Tab");
+    ASSERT_TRUE(reader.says({"Open Deep Control", "push button"})) << reader.transcript();
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"Deep", "frame", "Deep Control", "toggle button"})) << reader.transcript();
 }
 
 TEST(ScreenReaderOnDesktop, PlaysAndPausesAGameInTheArcadeByKeyboard)
@@ -812,10 +841,65 @@ TEST(ScreenReaderOnDesktop, PlaysAndPausesAGameInTheArcadeByKeyboard)
     EXPECT_TRUE(reader.says({"Paused", "dialog"})) << reader.transcript();
     expectFocusOnlyOnNamedControls(treeOfWindow("Paused"));
     EXPECT_TRUE(reader.tabsTo({"Sound", "check box"}, 1)) << reader.transcript();
+    // The guide to the controls comes into the same window, and is read out whole: each control, its keys and what
+    // it does, down to the last.
+    ASSERT_TRUE(reader.tabsTo({"Controls", "push button"}, 4)) << reader.transcript();
+    pressKey("space");
+    EXPECT_TRUE(reader.says(
+        {"Controls.", "D-pad.", "Arrow keys or W, A, S, D.", "Menu.", "Escape or the toolbar Pause action"}))
+        << reader.transcript();
+    ASSERT_TRUE(reader.tabsTo({"Back", "push button"}, 2)) << reader.transcript();
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"Controls", "push button"})) << reader.transcript();
     EXPECT_TRUE(reader.tabsTo({"Continue", "push button"}, 8)) << reader.transcript();
     // The game goes on, and the focus comes back to a control of its page.
     pressKey("space");
     EXPECT_TRUE(reader.says({"Dovan Companion", "frame", "push button"})) << reader.transcript();
+}
+
+TEST(ScreenReaderOnDesktop, SaysEachNewCompanionStatusAndWhyDeepUnlockRefusesAPassword)
+{
+    ScreenReader reader;
+    qputenv("LOGIN_PASSWORD", "correct horse battery");
+    startServices({"avahi", "keychain", "logind", "notifications", "login-password"});
+    qunsetenv("LOGIN_PASSWORD");
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    openPaneWithTheKeyboard("Start");
+    ASSERT_TRUE(reader.says({"Start", "page tab"})) << reader.transcript();
+    ASSERT_TRUE(reader.tabsTo({"Set Up Companion App", "push button"}, 12)) << reader.transcript();
+
+    // The button that takes the pressed one's place takes the focus, and each status is said as it comes: the
+    // service waiting, a companion found, and gone again once it has been let in.
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"Disable Companion", "push button", "Starting companion service", "Ready for pairing"}))
+        << reader.transcript();
+    const QTemporaryDir phone;
+    QProcess pairing;
+    pairing.start(programPath("dovan-companion"), {"pair", phone.path(), "--name", "Ada's phone"});
+    EXPECT_TRUE(reader.says({"Connected to 1 companion device"})) << reader.transcript();
+    ASSERT_TRUE(reader.says({"alert", "Pairing Request", "Deny pairing", "push button"})) << reader.transcript();
+    pressKey("shift+Tab");
+    ASSERT_TRUE(reader.says({"Allow pairing", "push button"})) << reader.transcript();
+    pressKey("space");
+    ASSERT_TRUE(eventually([&] { return pairing.state() == QProcess::NotRunning; }, std::chrono::seconds(60)));
+    ASSERT_EQ(pairing.exitCode(), 0) << pairing.readAllStandardError().toStdString();
+    EXPECT_TRUE(reader.says({"Ready for pairing"})) << reader.transcript();
+
+    // With a companion paired, Deep Unlock can be set up; a wrong password is refused, and the reason is said after
+    // the field that takes the focus back.
+    openPaneWithTheKeyboard("Deep");
+    ASSERT_TRUE(reader.says({"Deep", "page tab"})) << reader.transcript();
+    ASSERT_TRUE(reader.tabsTo({"Set up Deep Unlock", "push button"}, 6)) << reader.transcript();
+    pressKey("space");
+    ASSERT_TRUE(reader.says({"Deep Unlock", "dialog", "Login password", "password text"})) << reader.transcript();
+    xdotool({"type", "--delay", "50", "wrong"});
+    for (const char* button : {"Cancel", "Enable Deep Unlock"}) {
+        pressKey("Tab");
+        ASSERT_TRUE(reader.says({button, "push button"})) << reader.transcript();
+    }
+    pressKey("space");
+    EXPECT_TRUE(reader.says({"Login password", "password text", "Check your login password and try again."}))
+        << reader.transcript();
 }
 
 TEST(ScreenReaderOnDesktop, AnswersAPairingAlertByKeyboard)
@@ -828,7 +912,8 @@ TEST(ScreenReaderOnDesktop, AnswersAPairingAlertByKeyboard)
     pairing.start(programPath("dovan-companion"), {"pair", phone.path(), "--name", "Ada's phone"});
 
     // The alert takes the focus to Deny, its safe answer; Allow is one step back.
-    ASSERT_TRUE(reader.says({"alert", "Pairing Request", "Verify this pairing code"})) << reader.transcript();
+    ASSERT_TRUE(reader.says({"alert", "Pairing Request", "Allow Dovan for iOS Pairing?", "Verify this pairing code"}))
+        << reader.transcript();
     EXPECT_TRUE(reader.says({"Deny", "push button"})) << reader.transcript();
     expectEveryControlNamedApartAndInPlace(treeOfWindow("Pairing Request"));
     pressKey("shift+Tab");

@@ -63,12 +63,24 @@ DovanArcadeControlsView::DovanArcadeControlsView(ArcadeGame game, const QuilloxD
     }
 
     auto* rows = new GroupedSection;
-    for (const auto& control : DovanArcadeGuideControl::allCases())
+    for (const auto& control : DovanArcadeGuideControl::allCases()) {
         rows->addRow(new DovanArcadeControlGuideRow(control, game, tokens));
+        m_sentences.append(control.accessibilityLabel(game));
+    }
     auto* list = new ScrollView(Column{0, {rows}}.padding(tokens.spacing.medium));
-    list->setObjectName("arcade.controls.guide");
+    setAccessibility(list, {.label = windowTitle(), .identifier = "arcade.controls.guide"});
     fillWith(list);
     setFocusProxy(list);
+}
+
+void DovanArcadeControlsView::showEvent(QShowEvent* event)
+{
+    ArcadePage::showEvent(event);
+    // A sheet is read out as it opens. Pushed over the pause menu, the guide comes into the same window with the
+    // focus on its list, of which a screen reader would say no more than its name: so the guide is read out whole.
+    const NavigationStack* stack = NavigationStack::containing(this);
+    if (!std::exchange(m_hasAppeared, true) && stack && stack->depth() > 1)
+        announce(this, windowTitle(), m_sentences.join(' '));
 }
 
 } // namespace dovan

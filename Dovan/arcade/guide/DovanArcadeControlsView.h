@@ -13,6 +13,14 @@ public:
     /// With `done`, the toolbar has a button that calls it.
     DovanArcadeControlsView(ArcadeGame game, const quillox::QuilloxDesignTokens& tokens,
                             std::function<void()> done = {});
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    /// Each control's sentence, as a screen reader reads the guide.
+    QStringList m_sentences;
+    bool m_hasAppeared = false;
 };
 
 } // namespace dovan

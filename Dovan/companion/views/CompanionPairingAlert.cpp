@@ -37,8 +37,9 @@ CompanionPairingAlert::CompanionPairingAlert(const CompanionPairingQuestion& que
     deny->setAutoDefault(false);
 
     auto* icon = new IconView(Icon("iphone"), tokens.size.settingsIconTile);
-    auto* title =
-        new Text(tr("Allow Dovan for iOS Pairing?"), TextStyle::headline, Color::primary, {.isHeading = true});
+    // The question is the alert's first text rather than a heading: a screen reader reads an alert's texts as it
+    // opens, and would pass over a heading.
+    auto* title = new Text(tr("Allow Dovan for iOS Pairing?"), TextStyle::headline, Color::primary);
     auto* details = new Text(informativeText(question), TextStyle::callout, Color::secondary);
     details->setWordWrap(true);
     details->setTextInteractionFlags(Qt::NoTextInteraction);

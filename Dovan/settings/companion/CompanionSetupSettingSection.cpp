@@ -73,8 +73,12 @@ void CompanionSetupSettingSection::updateSetup(bool isEnabled)
 void CompanionSetupSettingSection::refreshBridgeStatus()
 {
     const bool isEnabled = m_defaults.boolean(keys::companionSetupEnabled);
+    // The button that takes the place of the one pressed takes its focus too, rather than the next in the row.
+    const bool hadFocus = m_setUp->hasFocus() || m_disable->hasFocus();
     m_setUp->setVisible(!isEnabled);
     m_disable->setVisible(isEnabled);
+    if (hadFocus)
+        (isEnabled ? m_disable : m_setUp)->setFocus(Qt::OtherFocusReason);
     const bool isRunning = m_bridge && m_bridge->isRunning();
     const qint64 count = m_bridge ? std::max<qint64>(m_bridge->connectedPeerCount(), 0) : 0;
     const QString error = m_bridge ? m_bridge->lastErrorMessage().value_or(QString()) : QString();

@@ -12,6 +12,9 @@ class DeepPaneView : public DovanSettingsForm {
 public:
     explicit DeepPaneView(const SettingsEnvironment& environment);
 
+    /// Puts the focus on Deep Control's dial, for a view that sent the user here to set it up.
+    void focusDeepControl();
+
 private:
     static quillox::Items rows(const SettingsEnvironment& environment);
 };

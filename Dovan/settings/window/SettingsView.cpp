@@ -42,8 +42,12 @@ SettingsView::SettingsView(const SettingsEnvironment& environment)
 {
     setObjectName("DovanSettingsView");
     m_scroll->setWidgetResizable(true);
-    auto* notices = new DovanSettingsNotices(this, environment.appState,
-                                             [this] { m_environment.navigation.setSelectedPane(SettingsPane::deep); });
+    // The tour's last step sends the user to Deep Control's dial, which the focus goes to as the pane opens.
+    auto* notices = new DovanSettingsNotices(this, environment.appState, [this] {
+        m_environment.navigation.setSelectedPane(SettingsPane::deep);
+        if (auto* deep = qobject_cast<DeepPaneView*>(m_pane))
+            deep->focusDeepControl();
+    });
     auto* help = new DovanSettingsHelpButton([notices] { notices->showExplainer(); });
     m_footerFocus = help;
     auto* footer = Row{0, {help, Stretch{}}}.padding(spacing.extraLarge, 0).toWidget();

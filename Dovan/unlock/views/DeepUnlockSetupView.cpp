@@ -112,6 +112,8 @@ QCoro::Task<> DeepUnlockSetupView::submit()
     }
     m_errorMessage->setTextOrHide(failureText(*failure));
     m_password->setFocus();
+    // After the field, which takes the focus back, so that the reason is the last thing heard before typing again.
+    announce(this, m_errorMessage->text());
 }
 
 platform::SecretBytes DeepUnlockSetupView::takePassword()

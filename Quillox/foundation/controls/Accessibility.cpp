@@ -9,8 +9,10 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QWindow>
 
 namespace quillox {
@@ -18,6 +20,7 @@ namespace {
 
 constexpr auto roleProperty = "quilloxAccessibleRole";
 constexpr auto announcerName = "quilloxAnnouncer";
+constexpr std::chrono::seconds announcementLifetime{30};
 
 /// A widget in the role that it was given. Without a role it is hidden, with all that it contains. A label that has
 /// no name of its own gives its text as text too, for review and braille; one with a name keeps to the name, which a
@@ -216,25 +219,41 @@ void setRole(QWidget* widget, QAccessible::Role role)
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
 }
 
+/// Where announcements come into view: a status bar, in a window of its own that never shows on the screen. A screen
+/// reader reads a notification within a status bar as it appears, without calling it a notification, as it reads a
+/// desktop program's status bar; but before a notification within a dialog it would read the whole dialog again.
+QWidget* announcementBar()
+{
+    static QPointer<QWidget> bar;
+    if (!bar) {
+        auto* window = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+        window->setObjectName(announcerName);
+        window->setAttribute(Qt::WA_DontShowOnScreen);
+        window->setAttribute(Qt::WA_TransparentForMouseEvents);
+        window->setFocusPolicy(Qt::NoFocus);
+        bar = new QWidget(window);
+        setRole(bar, QAccessible::StatusBar);
+        window->show();
+    }
+    return bar;
+}
+
 } // namespace
 
 void announce(QWidget* widget, const QString& message, const QString& detail)
 {
-    QWidget* window = widget->window();
-    auto* announcer = window->findChild<QWidget*>(announcerName, Qt::FindDirectChildrenOnly);
-    if (!announcer) {
-        announcer = new QWidget(window);
-        announcer->setObjectName(announcerName);
-        announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
-        announcer->setFocusPolicy(Qt::NoFocus);
-        announcer->resize(0, 0);
-        setRole(announcer, QAccessible::Notification);
-    }
-    announcer->setAccessibleName(message);
-    announcer->setAccessibleDescription(detail);
-    // Coming into view is what is announced; it need not stay in the tree after.
-    announcer->show();
-    announcer->hide();
+    if (!widget->isVisible())
+        return;
+    // The screen reader asks for the text only once it comes to the event, maybe after the next announcement: so each
+    // has a notification of its own, which lives on for long enough to be asked.
+    auto* notification = new QWidget(announcementBar());
+    setRole(notification, QAccessible::Notification);
+    notification->setAccessibleName(message);
+    notification->setAccessibleDescription(detail);
+    // Coming into view is what is announced; it need not stay in view after.
+    notification->show();
+    notification->hide();
+    QTimer::singleShot(announcementLifetime, notification, &QObject::deleteLater);
 }
 
 void setAccessibility(QWidget* widget, const Accessibility& accessibility)

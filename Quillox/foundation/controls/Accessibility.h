@@ -21,9 +21,11 @@ struct Accessibility {
 /// the control in focus is announced at once, with its description.
 void setAccessibility(QWidget* widget, const Accessibility& accessibility);
 
-/// Has a screen reader say the message, then the detail, wherever the focus is in the widget's window. The desktop's
-/// protocol would send a control's new name only as a reference to the control, as Qt 6.4 does, which a screen reader
-/// cannot speak; a notification that comes into view is read out whole.
+/// Has a screen reader say the message, then the detail, once, wherever the focus is, while the widget that it comes
+/// from is on the screen: for what appears or changes as the result of what the user did, such as an error, a new page
+/// or a new status. The desktop's protocol would send a
+/// control's new name only as a reference to the control, as Qt 6.4 does, which a screen reader cannot speak, and has
+/// no announcement that Qt could send; a notification that comes into view is read out whole.
 void announce(QWidget* widget, const QString& message, const QString& detail = {});
 
 /// For decoration, and for texts that their control's label repeats.

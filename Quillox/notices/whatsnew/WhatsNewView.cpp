@@ -114,17 +114,27 @@ void WhatsNewView::selectPage(int index)
 {
     m_selectedIndex = index;
     const Spring spring = pageSpring(AppOnboardingSwipePolicy().programmaticTransitionDuration);
-    if (m_release.hasItems())
-        m_pager->showItem(m_release.items[index], spring);
+    if (m_release.hasItems()) {
+        const AppReleaseItem& item = m_release.items[index];
+        m_pager->showItem(item, spring);
+        // The page turns under the button that turned it, which keeps the focus: the new page is read out instead.
+        if (m_hasAppeared)
+            announce(this, environment().localizationBundle(item.titleKey),
+                     environment().localizationBundle(item.descriptionKey));
+    }
     if (m_indicator)
         m_indicator->setSelectedIndex(index, spring);
 
+    const QString primaryTitle = QuilloxResources::localized(hasNextPage() ? "common.next" : "common.done");
+    m_primaryButton->setTitle(primaryTitle);
+    // Said as it changes under the focus, after the page. Before the way back goes, which hands the focus over to
+    // this button, read then with its new name.
+    setAccessibility(m_primaryButton, {.label = primaryTitle});
+    m_primaryButton->setSymbol(hasNextPage() ? "chevron.forward" : "checkmark");
     if (isProminent())
         m_previousButton->setVisible(index > 0);
     else
         m_previousButton->setEnabled(index > 0);
-    m_primaryButton->setTitle(QuilloxResources::localized(hasNextPage() ? "common.next" : "common.done"));
-    m_primaryButton->setSymbol(hasNextPage() ? "chevron.forward" : "checkmark");
 }
 
 void WhatsNewView::performPrimaryAction()

@@ -9,8 +9,10 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace quillox;
@@ -125,12 +127,15 @@ struct Announcements : QObject {
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         QAccessibleInterface* shown = event->type() == QEvent::Show ? interfaceOf(watched) : nullptr;
-        if (shown && shown->role() == QAccessible::Notification)
+        if (shown && shown->role() == QAccessible::Notification) {
             heard.append(shown->text(QAccessible::Name) + ". " + shown->text(QAccessible::Description));
+            notifications.append(static_cast<QWidget*>(watched));
+        }
         return false;
     }
 
     QStringList heard;
+    QList<QPointer<QWidget>> notifications;
 };
 
 TEST_F(Accessibility, AControlInFocusIsAnnouncedAsItsNameChangesAndNoOtherIs)
@@ -158,6 +163,36 @@ TEST_F(Accessibility, AControlInFocusIsAnnouncedAsItsNameChangesAndNoOtherIs)
     // The announcement leaves nothing behind to find, click or tab to.
     for (const auto* child : window.findChildren<QWidget*>())
         EXPECT_TRUE(child == focused || child == other || !child->isVisible());
+}
+
+TEST_F(Accessibility, EachAnnouncementKeepsItsOwnTextsForLaterFromAStatusBarThatNeverShowsAndNoneComesFromAHiddenView)
+{
+    QWidget window;
+    QWidget hidden;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const Announcements announcements;
+    announce(&window, "Take a coffee break", "Catch coffee");
+    announce(&window, "Done");
+    announce(&hidden, "Nothing to see");
+    // A screen reader asks for the texts once it comes to each event, after both have been sent.
+    ASSERT_EQ(announcements.notifications.size(), 2);
+    const std::pair<QString, QString> texts[] = {{"Take a coffee break", "Catch coffee"}, {"Done", ""}};
+    for (int index = 0; index < 2; ++index) {
+        QWidget* notification = announcements.notifications[index];
+        ASSERT_TRUE(notification);
+        QAccessibleInterface* interface = interfaceOf(notification);
+        EXPECT_EQ(interface->text(QAccessible::Name), texts[index].first);
+        EXPECT_EQ(interface->text(QAccessible::Description), texts[index].second);
+        // Within a status bar, so that it is not called a notification, and outside the window, so that a dialog
+        // is not read again before it.
+        EXPECT_EQ(interface->parent()->role(), QAccessible::StatusBar);
+        const QWidget* own = notification->window();
+        EXPECT_NE(own, &window);
+        EXPECT_TRUE(own->testAttribute(Qt::WA_DontShowOnScreen));
+        EXPECT_FALSE(own->windowHandle() && own->windowHandle()->isVisible()) << "it never shows on the screen";
+    }
 }
 
 } // namespace
