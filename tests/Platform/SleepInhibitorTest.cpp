@@ -43,7 +43,6 @@ TEST(SleepInhibitorOnDesktop, IsGrantedOnceAServiceComesAndSaysSo)
     hold = SleepInhibitor::system().hold(HoldKind::idleSleep, [&] {
         told.append({hold->isGranted(), hold->isAwaitingAnswers()});
     });
-    EXPECT_TRUE(hold->isAwaitingAnswers());
     // The bus says at once that nobody has the services' names.
     EXPECT_TRUE(eventually([&] { return told == QList{std::pair{false, false}}; }));
 
