@@ -256,11 +256,18 @@ void AppDelegate::serveOutsideRequests()
         const auto intent = plainIntentNamed(name);
         return intent && !performIntent(*intent).error;
     };
+    using Answer = platform::InstanceService::Answer;
+    // Asked right after an activation, which the services may not have answered yet; they soon have, or count as not
+    // answering.
     const platform::InstanceService::Method sleepRefusal{
-        getSleepRefusalMethod, {}, [this](const QVariantList&) {
-            const auto refused = m_engine.awake.refusedHold();
-            return platform::InstanceService::Answer{refused ? LocalNotificationManager::holdRefusedText(*refused)
-                                                             : ""};
+        .name = getSleepRefusalMethod,
+        .parameters = {},
+        .handler = {},
+        .deferredHandler = [this](const QVariantList&, const std::function<void(const Answer&)>& answer) {
+            m_engine.awake.whenHoldsAnswered([this, answer] {
+                const auto refused = m_engine.awake.refusedHold();
+                answer({refused ? LocalNotificationManager::holdRefusedText(*refused) : ""});
+            });
         }};
     m_instance.serve({.reopen = [this] { m_executor.dovanOpenSettings({}); },
                       .open = std::bind_front(&AppDelegate::openURLs, this),

@@ -28,6 +28,23 @@ QVariantMap propertiesIn(const QDBusMessage& reply)
     return reply.signature() == "a{sv}" ? qdbus_cast<QVariantMap>(reply.arguments().first()) : QVariantMap();
 }
 
+QCoro::Task<QVariantMap> propertiesIn(QCoro::Task<QDBusMessage> call)
+{
+    co_return propertiesIn(co_await call);
+}
+
+} // namespace
+
+QDBusConnection busConnection(Bus bus)
+{
+    return bus == Bus::system ? QDBusConnection::systemBus() : QDBusConnection::sessionBus();
+}
+
+bool succeeded(const QDBusMessage& reply)
+{
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+
 // Not QCoro's own awaiter for pending calls: its watcher outlives the call that it reads from, and reads freed memory.
 QCoro::Task<QDBusMessage> answerTo(QDBusPendingCall call)
 {
@@ -45,23 +62,6 @@ QCoro::Task<QDBusMessage> answerTo(QDBusPendingCall call)
     const QDBusMessage reply = call.reply();
     watcher->deleteLater();
     co_return reply;
-}
-
-QCoro::Task<QVariantMap> propertiesIn(QCoro::Task<QDBusMessage> call)
-{
-    co_return propertiesIn(co_await call);
-}
-
-} // namespace
-
-QDBusConnection busConnection(Bus bus)
-{
-    return bus == Bus::system ? QDBusConnection::systemBus() : QDBusConnection::sessionBus();
-}
-
-bool succeeded(const QDBusMessage& reply)
-{
-    return reply.type() == QDBusMessage::ReplyMessage;
 }
 
 QDBusMessage propertiesAnswer(const QDBusMessage& call, const QVariantMap& properties)
@@ -104,9 +104,9 @@ bool BusObject::isPresent() const
     return succeeded(reply) && reply.arguments().value(0).toBool();
 }
 
-QCoro::Task<QVariantMap> BusObject::properties() const
+QCoro::Task<QVariantMap> BusObject::properties(std::chrono::milliseconds timeout) const
 {
-    return propertiesIn(propertiesOf(*this).call("GetAll", {interface}));
+    return propertiesIn(propertiesOf(*this).call("GetAll", {interface}, timeout));
 }
 
 QVariantMap BusObject::propertiesAndWait() const

@@ -19,6 +19,9 @@ QDBusConnection busConnection(Bus bus);
 /// Whether the message is an answer rather than an error.
 bool succeeded(const QDBusMessage& reply);
 
+/// The answer to a call made on any connection, once it has come.
+QCoro::Task<QDBusMessage> answerTo(QDBusPendingCall call);
+
 constexpr auto propertiesInterface = "org.freedesktop.DBus.Properties";
 /// What an object of ours with these properties answers to a call of the properties interface's Get or GetAll.
 QDBusMessage propertiesAnswer(const QDBusMessage& call, const QVariantMap& properties);
@@ -49,8 +52,8 @@ struct BusObject {
     /// Whether the service is running now. Only the bus is asked, so this starts nothing.
     bool isPresent() const;
 
-    /// Empty when the service does not answer.
-    QCoro::Task<QVariantMap> properties() const;
+    /// Empty when the service does not answer in time.
+    QCoro::Task<QVariantMap> properties(std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
     QVariantMap propertiesAndWait() const;
 
     // Each of these lasts as long as `owner`.

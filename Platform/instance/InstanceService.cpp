@@ -71,12 +71,17 @@ public:
             if (method.name != message.member())
                 continue;
             const auto signature = signatureOf(method);
-            const auto answer = signature == message.signature()
-                ? method.handler(message.arguments())
-                : Answer{QString("%1 takes the signature \"%2\".").arg(method.name, signature), true};
-            if (answer.isError)
-                return connection.send(message.createErrorReply(QDBusError::InvalidArgs, answer.text));
-            return connection.send(isStandard ? message.createReply() : message.createReply(answer.text));
+            auto send = [message, connection, isStandard](const Answer& answer) {
+                if (answer.isError)
+                    return connection.send(message.createErrorReply(QDBusError::InvalidArgs, answer.text));
+                return connection.send(isStandard ? message.createReply() : message.createReply(answer.text));
+            };
+            if (signature != message.signature())
+                return send({QString("%1 takes the signature \"%2\".").arg(method.name, signature), true});
+            if (!method.deferredHandler)
+                return send(method.handler(message.arguments()));
+            method.deferredHandler(message.arguments(), send);
+            return true;
         }
         return false;
     }

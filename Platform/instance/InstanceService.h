@@ -24,6 +24,8 @@ public:
         /// Each a bus type and a name, such as {"s", "pane"}.
         QList<std::pair<QString, QString>> parameters;
         std::function<Answer(const QVariantList&)> handler;
+        /// In place of `handler`, for an answer that must wait for something: it goes out when `answer` is called.
+        std::function<void(const QVariantList&, std::function<void(const Answer&)> answer)> deferredHandler = {};
     };
 
     /// What launchers ask of any application.

@@ -57,6 +57,16 @@ QuitRequests::QuitRequests()
     // Whether Dovan starts with the session is the login item's business, not the session manager's.
     connect(qGuiApp, &QGuiApplication::saveStateRequest, this,
             [](QSessionManager& manager) { manager.setRestartHint(QSessionManager::RestartNever); });
+
+    // A manager that started Dovan names the start, so that it can tell its programs apart; children must not
+    // inherit the name.
+    m_startupID = qEnvironmentVariable("DESKTOP_AUTOSTART_ID");
+    qunsetenv("DESKTOP_AUTOSTART_ID");
+    sessionManager.onOwnerChanged(this, [this](bool isPresent) {
+        leaveSession();
+        if (isPresent)
+            joinSession();
+    });
     joinSession();
 }
 
@@ -67,10 +77,12 @@ QuitRequests::~QuitRequests()
     close(wakeUpDescriptor);
     if (m_sessionClient.isEmpty())
         return;
+    // Not waiting for the answer: the bus delivers these before the goodbye of the instance's name, which is waited
+    // for.
     if (m_isEndingSession)
-        clientAt(m_sessionClient).callAndWait("EndSessionResponse", {true, QString()});
+        clientAt(m_sessionClient).send("EndSessionResponse", {true, QString()});
     else
-        sessionManager.callAndWait("UnregisterClient", {QVariant::fromValue(QDBusObjectPath(m_sessionClient))});
+        sessionManager.send("UnregisterClient", {QVariant::fromValue(QDBusObjectPath(m_sessionClient))});
 }
 
 bool QuitRequests::eventFilter(QObject* watched, QEvent* event)
@@ -83,27 +95,32 @@ bool QuitRequests::eventFilter(QObject* watched, QEvent* event)
 
 QCoro::Task<> QuitRequests::joinSession()
 {
-    // A manager that started Dovan names the start, so that it can tell its programs apart; children must not
-    // inherit the name.
-    const QString startupID = qEnvironmentVariable("DESKTOP_AUTOSTART_ID");
-    qunsetenv("DESKTOP_AUTOSTART_ID");
     const QPointer self(this);
-    const QVariantList arguments{QString(applicationID), startupID};
+    const auto registration = ++m_registrations;
+    const QVariantList arguments{QString(applicationID), std::exchange(m_startupID, {})};
     // Without such a manager the bus answers at once that nobody has the name.
     const QDBusMessage reply = co_await sessionManager.call("RegisterClient", arguments);
-    if (!self || !succeeded(reply) || reply.arguments().isEmpty())
+    if (!self || registration != m_registrations || !succeeded(reply) || reply.arguments().isEmpty())
         co_return;
     m_sessionClient = qdbus_cast<QDBusObjectPath>(reply.arguments().constFirst()).path();
+    m_clientWatch = std::make_unique<QObject>();
     const BusObject client = clientAt(m_sessionClient);
     // Nothing here needs to hold the session open, and what is left to do is done by the time Dovan exits.
-    client.onSignal("QueryEndSession", this, [client](const QVariantList&) {
+    client.onSignal("QueryEndSession", m_clientWatch.get(), [client](const QVariantList&) {
         client.send("EndSessionResponse", {true, QString()});
     });
-    client.onSignal("EndSession", this, [this](const QVariantList&) {
+    client.onSignal("EndSession", m_clientWatch.get(), [this](const QVariantList&) {
         m_isEndingSession = true;
         emit received();
     });
-    client.onSignal("Stop", this, [this](const QVariantList&) { emit received(); });
+    client.onSignal("Stop", m_clientWatch.get(), [this](const QVariantList&) { emit received(); });
+}
+
+void QuitRequests::leaveSession()
+{
+    ++m_registrations;
+    m_sessionClient.clear();
+    m_clientWatch.reset();
 }
 
 } // namespace platform

@@ -86,6 +86,20 @@ void NearbyAdvertiser::withdraw()
         group(std::exchange(m_groupPath, {})).send("Free");
 }
 
+QCoro::Task<> NearbyAdvertiser::announceUnderAnotherName(quint64 generation)
+{
+    const QPointer self(this);
+    // Resumed from the event loop, so never from inside the group's own signal, whose receiver withdraw() deletes.
+    const QVariantList taken{m_name};
+    const QDBusMessage alternative = co_await server().call("GetAlternativeServiceName", taken);
+    if (!self || generation != m_generation)
+        co_return;
+    if (succeeded(alternative) && !alternative.arguments().isEmpty())
+        m_name = alternative.arguments().constFirst().toString();
+    withdraw();
+    announce(++m_generation);
+}
+
 QCoro::Task<> NearbyAdvertiser::announce(quint64 generation)
 {
     const QPointer self(this);
@@ -112,17 +126,7 @@ QCoro::Task<> NearbyAdvertiser::announce(quint64 generation)
         } else if (state == GroupState::failure) {
             emit failed(tr("Nearby discovery failed: %1").arg(arguments.value(1).toString()));
         } else if (state == GroupState::collision) {
-            const QDBusMessage alternative = server().callAndWait("GetAlternativeServiceName", {m_name});
-            if (succeeded(alternative) && !alternative.arguments().isEmpty())
-                m_name = alternative.arguments().constFirst().toString();
-            // Not from inside the group's own signal, whose receiver withdraw() deletes.
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    withdraw();
-                    announce(++m_generation);
-                },
-                Qt::QueuedConnection);
+            announceUnderAnotherName(generation);
         }
     });
 

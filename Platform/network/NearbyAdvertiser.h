@@ -28,6 +28,8 @@ signals:
 
 private:
     QCoro::Task<> announce(quint64 generation);
+    /// After another on the network has taken the name.
+    QCoro::Task<> announceUnderAnotherName(quint64 generation);
     void withdraw();
 
     const QString m_serviceType;

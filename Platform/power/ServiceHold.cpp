@@ -40,9 +40,9 @@ QCoro::Task<> release(HoldRequest request, QDBusPendingCall call)
 
 } // namespace
 
-ServiceHold::ServiceHold(HoldRequest request, std::function<void()> onGrantChanged)
+ServiceHold::ServiceHold(HoldRequest request, std::function<void()> onChange)
     : m_request(std::move(request))
-    , m_onGrantChanged(std::move(onGrantChanged))
+    , m_onChange(std::move(onChange))
 {
     // The former owner's cookie is forgotten, not released: the new owner may give out the same number.
     m_request.service.onOwnerChanged(this, [this](bool isPresent) {
@@ -50,7 +50,7 @@ ServiceHold::ServiceHold(HoldRequest request, std::function<void()> onGrantChang
         m_retry.stop();
         if (isPresent)
             askAnew();
-        reportGrant();
+        reportChange();
     });
     if (m_request.listing) {
         for (const auto& name : m_request.listing->changeSignals)
@@ -77,6 +77,15 @@ bool ServiceHold::checkAnswer()
         return true;
     ask(m_alternative + 1);
     return false;
+}
+
+bool ServiceHold::hasAnswered() const
+{
+    if (!m_call)
+        return true;
+    // An invalid request is followed by the next alternative, whose answer is the one that counts.
+    return m_call->isFinished()
+        && (m_call->error().type() != QDBusError::InvalidArgs || m_alternative + 1 == m_request.alternatives.size());
 }
 
 bool ServiceHold::isGranted() const
@@ -113,7 +122,7 @@ void ServiceHold::ask(qsizetype alternative)
         watcher->deleteLater();
         if (checkAnswer())
             retryIfStarting();
-        reportGrant();
+        reportChange();
     });
 }
 
@@ -130,16 +139,14 @@ QCoro::Task<> ServiceHold::confirmListed()
     // The service has forgotten the cookie already; taking it back first keeps a new one of the same number safe.
     release(m_request, *std::exchange(m_call, std::nullopt));
     askAnew();
-    reportGrant();
+    reportChange();
 }
 
-void ServiceHold::reportGrant()
+void ServiceHold::reportChange()
 {
-    if (isGranted() == m_wasGranted)
-        return;
-    m_wasGranted = !m_wasGranted;
-    if (m_onGrantChanged)
-        m_onGrantChanged();
+    const std::pair now{isGranted(), hasAnswered()};
+    if (std::exchange(m_reported, now) != now && m_onChange)
+        m_onChange();
 }
 
 } // namespace platform

@@ -33,15 +33,17 @@ struct HoldRequest {
 
 class ServiceHold : public QObject {
 public:
-    /// `onGrantChanged` is told whenever the hold comes to be granted or stops being so, once it has been asked.
-    ServiceHold(HoldRequest request, std::function<void()> onGrantChanged);
+    /// `onChange` is told whenever either of the answers below changes: the service answers, comes or goes.
+    ServiceHold(HoldRequest request, std::function<void()> onChange);
     ~ServiceHold() override;
 
-    /// Whether the service has said its last word. Needs no event loop.
-    bool checkAnswer();
+    /// Whether the service has said its last word on the latest request, or is not there to be asked.
+    bool hasAnswered() const;
     bool isGranted() const;
 
 private:
+    /// Asks with the next alternative when the service called this one invalid. False until the answer counts.
+    bool checkAnswer();
     /// From the first alternative, with a new time for retries.
     void askAnew();
     void ask(qsizetype alternative);
@@ -49,7 +51,7 @@ private:
     /// Asks anew when the service no longer lists the hold that it granted, as some drop the holds of a program
     /// that they wrongly take to have left.
     QCoro::Task<> confirmListed();
-    void reportGrant();
+    void reportChange();
 
     HoldRequest m_request;
     qsizetype m_alternative = 0;
@@ -58,8 +60,8 @@ private:
     int m_retries = 0;
     /// Counts the requests, so that an answer about an earlier one is not taken for the current one.
     quint64 m_asked = 0;
-    std::function<void()> m_onGrantChanged;
-    bool m_wasGranted = false;
+    std::function<void()> m_onChange;
+    std::pair<bool, bool> m_reported{false, false};
     /// Keeps the answer, and with it logind's file descriptor.
     std::optional<QDBusPendingCall> m_call;
 };

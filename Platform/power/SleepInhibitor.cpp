@@ -5,10 +5,10 @@
 #include "Platform/resources/BuildInfo.h"
 #include "Platform/x11/X11Display.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusObjectPath>
-#include <QDeadlineTimer>
-#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <list>
@@ -17,6 +17,12 @@
 
 namespace platform {
 namespace {
+
+using namespace std::chrono_literals;
+
+/// How long a hold that no service has granted counts as awaiting its answers. logind answers within milliseconds,
+/// so this runs out only where every service that would grant the hold is busy or stopped.
+constexpr auto answerPatience = 250ms;
 
 HoldRequest logindRequest(const QString& what, const QString& reason, const QStringList& modes = {"block"})
 {
@@ -105,14 +111,16 @@ bool suspendScreenSaver(bool isSuspended)
 
 class DesktopHold final : public SleepHold {
 public:
-    DesktopHold(HoldKind kind, std::function<void()> onGrantChanged)
-        : m_onGrantChanged(std::move(onGrantChanged))
+    DesktopHold(HoldKind kind, std::function<void()> onChange)
+        : m_onChange(std::move(onChange))
     {
         for (const auto& request : requestsFor(kind))
-            m_services.emplace_back(request, [this] { reportGrant(); });
+            m_services.emplace_back(request, [this] { noteChange(); });
         m_suspendsScreenSaver = kind == HoldKind::displaySleep && suspendScreenSaver(true);
-        awaitAnswers();
-        m_wasGranted = isGranted();
+        m_patience.setSingleShot(true);
+        m_patience.callOnTimeout([this] { noteChange(); });
+        m_patience.start(answerPatience);
+        m_reported = answers();
     }
 
     ~DesktopHold() override
@@ -126,37 +134,43 @@ public:
         return m_suspendsScreenSaver || std::ranges::any_of(m_services, &ServiceHold::isGranted);
     }
 
+    bool isAwaitingAnswers() const override
+    {
+        return !isGranted() && m_patience.isActive() && !std::ranges::all_of(m_services, &ServiceHold::hasAnswered);
+    }
+
 private:
-    /// Qt can only wait for a call by giving it up at the time limit, which would strand a late cookie.
-    void awaitAnswers()
+    std::pair<bool, bool> answers() const { return {isGranted(), isAwaitingAnswers()}; }
+
+    /// From the event loop, since the one told may end this hold, and with it the service that has just answered.
+    void noteChange()
     {
-        constexpr unsigned long pauseMicroseconds = 200;
-        const QDeadlineTimer deadline(BusObject::briefly);
-        while (std::ranges::count_if(m_services, &ServiceHold::checkAnswer) < std::ssize(m_services)
-               && !deadline.hasExpired())
-            QThread::usleep(pauseMicroseconds);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this, isAlive = std::weak_ptr(m_lifetime)] {
+                if (isAlive.expired())
+                    return;
+                const auto now = answers();
+                if (std::exchange(m_reported, now) != now && m_onChange)
+                    m_onChange();
+            },
+            Qt::QueuedConnection);
     }
 
-    void reportGrant()
-    {
-        if (isGranted() != m_wasGranted) {
-            m_wasGranted = !m_wasGranted;
-            if (m_onGrantChanged)
-                m_onGrantChanged();
-        }
-    }
-
-    std::function<void()> m_onGrantChanged;
+    std::function<void()> m_onChange;
     std::list<ServiceHold> m_services;
     bool m_suspendsScreenSaver = false;
-    bool m_wasGranted = false;
+    /// Runs while the services that have not answered may still be about to.
+    QTimer m_patience;
+    std::pair<bool, bool> m_reported;
+    std::shared_ptr<bool> m_lifetime = std::make_shared<bool>();
 };
 
 class DesktopInhibitor final : public SleepInhibitor {
 public:
-    std::unique_ptr<SleepHold> hold(HoldKind kind, std::function<void()> onGrantChanged) override
+    std::unique_ptr<SleepHold> hold(HoldKind kind, std::function<void()> onChange) override
     {
-        return std::make_unique<DesktopHold>(kind, std::move(onGrantChanged));
+        return std::make_unique<DesktopHold>(kind, std::move(onChange));
     }
 };
 

@@ -68,6 +68,8 @@ namespace platform {
 namespace {
 
 constexpr auto itemInterface = "org.kde.StatusNotifierItem";
+/// Until then the icon stays where it was shown before, if anywhere.
+constexpr std::chrono::milliseconds registrationPatience{500};
 
 void registerTypes()
 {
@@ -133,13 +135,13 @@ NotifierItem::~NotifierItem()
         connection.unregisterObject(MenuExport::path);
 }
 
-bool NotifierItem::registerWithWatcher()
+QCoro::Task<QDBusMessage> NotifierItem::registerWithWatcher()
 {
     // From the item's connection, which the watcher takes for the item's owner.
     auto call = QDBusMessage::createMethodCall("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher",
                                                "org.kde.StatusNotifierWatcher", "RegisterStatusNotifierItem");
     call << m_serviceName;
-    return succeeded(itemConnection().call(call, QDBus::Block, int(BusObject::briefly.count())));
+    co_return co_await answerTo(itemConnection().asyncCall(call, int(registrationPatience.count())));
 }
 
 void NotifierItem::setIcon(const QList<QImage>& sizes, const QString& name)

@@ -3,6 +3,7 @@
 
 #include "Platform/tray/MenuExport.h"
 
+#include <QCoroTask>
 #include <QDBusVirtualObject>
 #include <QImage>
 #include <QPoint>
@@ -21,8 +22,8 @@ public:
     explicit NotifierItem(const QList<QAction*>& menuActions);
     ~NotifierItem() override;
 
-    /// Whether the watcher has taken it. Waits briefly for the answer.
-    bool registerWithWatcher();
+    /// The watcher's answer, which says whether it has taken the item. The item may be gone by then.
+    QCoro::Task<QDBusMessage> registerWithWatcher();
 
     /// `name` names an installed icon that hosts may draw instead, found among the system's icons or Dovan's own.
     void setIcon(const QList<QImage>& sizes, const QString& name = {});

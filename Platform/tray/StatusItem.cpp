@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDBusArgument>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -21,6 +23,9 @@ namespace {
 Q_LOGGING_CATEGORY(logTray, "dovan.tray")
 
 constexpr int usualIconSide = 24;
+/// How long the watcher may take to answer before it is taken to hang, and when it is asked again then.
+constexpr std::chrono::milliseconds watcherPatience{500};
+constexpr std::chrono::seconds watcherRetry{5};
 constexpr std::array iconSides{16, 22, 32, 48, 64};
 
 BusObject watcher()
@@ -28,10 +33,11 @@ BusObject watcher()
     return {Bus::session, "org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher", "org.kde.StatusNotifierWatcher"};
 }
 
-/// A watcher without a host shows nothing, so the system tray is better then.
-bool isNotifierHostThere()
+BusObject watcherProperties()
 {
-    return watcher().isPresent() && watcher().propertiesAndWait().value("IsStatusNotifierHostRegistered").toBool();
+    auto properties = watcher();
+    properties.interface = propertiesInterface;
+    return properties;
 }
 
 QImage filled(QImage shape, const QColor& color)
@@ -90,12 +96,14 @@ Qt::MouseButton buttonFor(QSystemTrayIcon::ActivationReason reason)
 
 StatusItem::StatusItem()
 {
-    const auto reconsider = [this] { QTimer::singleShot(0, this, &StatusItem::chooseHost); };
+    const auto reconsider = [this] { QTimer::singleShot(0, this, [this] { chooseHost(); }); };
     watcher().onOwnerChanged(this, [reconsider](bool) { reconsider(); });
     watcher().onSignal("StatusNotifierHostRegistered", this, [this, reconsider](const QVariantList&) {
         if (!m_notifierItem)
             reconsider();
     });
+    m_watcherRetry.setSingleShot(true);
+    m_watcherRetry.callOnTimeout(this, [this] { chooseHost(); });
     qApp->installEventFilter(this);
 }
 
@@ -132,16 +140,55 @@ QRect StatusItem::geometry() const
     return icon.isEmpty() ? m_lastClickPlace : icon;
 }
 
-void StatusItem::chooseHost()
+bool StatusItem::isUnanswered(const QDBusMessage& reply)
+{
+    const auto error = QDBusError(reply).type();
+    if (error != QDBusError::NoReply && error != QDBusError::Timeout && error != QDBusError::TimedOut)
+        return false;
+    // Qt's own system tray would ask the hung watcher too, and wait for it here: Dovan asks again later instead.
+    qCWarning(logTray).nospace() << "The notifier watcher does not answer; asking again in " << watcherRetry.count()
+                                 << " s";
+    m_watcherRetry.start(watcherRetry);
+    return true;
+}
+
+QCoro::Task<> StatusItem::chooseHost()
 {
     if (m_image.isNull())
-        return;
-    m_host = TrayHost::current();
-    if (isNotifierHostThere())
-        return showInNotifierHost(m_host);
-    // Whoever holds the watcher's name does not draw the tray, then.
-    m_host.program.clear();
-    showInSystemTray();
+        co_return;
+    const QPointer self(this);
+    const auto choice = ++m_choices;
+    const auto host = TrayHost::current();
+    // A watcher without a host shows nothing, so the system tray is better then.
+    bool hasNotifierHost = false;
+    if (watcher().isPresent()) {
+        const QVariantList arguments{watcher().interface};
+        const QDBusMessage reply = co_await watcherProperties().call("GetAll", arguments, watcherPatience);
+        if (!self || choice != m_choices || isUnanswered(reply))
+            co_return;
+        hasNotifierHost =
+            qdbus_cast<QVariantMap>(reply.arguments().value(0)).value("IsStatusNotifierHostRegistered").toBool();
+    }
+    m_host = host;
+    if (!hasNotifierHost) {
+        // Whoever holds the watcher's name does not draw the tray, then.
+        m_host.program.clear();
+        showInSystemTray();
+        co_return;
+    }
+
+    showInNotifierHost(host);
+    const QDBusMessage registration = co_await m_notifierItem->registerWithWatcher();
+    if (!self || choice != m_choices || isUnanswered(registration))
+        co_return;
+    if (!succeeded(registration)) {
+        qCWarning(logTray) << "The notifier watcher refused the item; showing it in the system tray instead.";
+        showInSystemTray();
+        co_return;
+    }
+    qCInfo(logTray).nospace() << "Shown by the notifier host of " << (host.program.isEmpty() ? "?" : host.program)
+                              << (host.showsOnlyMenus() ? ", with a menu" : ", without a menu");
+    m_trayIcon.reset();
 }
 
 void StatusItem::showInNotifierHost(const TrayHost& host)
@@ -169,13 +216,6 @@ void StatusItem::showInNotifierHost(const TrayHost& host)
     });
     m_notifierItem->setToolTip(m_toolTip);
     paint();
-    if (!m_notifierItem->registerWithWatcher()) {
-        qCWarning(logTray) << "The notifier watcher refused the item; showing it in the system tray instead.";
-        return showInSystemTray();
-    }
-    qCInfo(logTray).nospace() << "Shown by the notifier host of " << (host.program.isEmpty() ? "?" : host.program)
-                              << (hasMenu ? ", with a menu" : ", without a menu");
-    m_trayIcon.reset();
 }
 
 void StatusItem::showInSystemTray()

@@ -4,10 +4,13 @@
 
 #include "Platform/tray/TrayHost.h"
 
+#include <QCoroTask>
+#include <QDBusMessage>
 #include <QIcon>
 #include <QImage>
 #include <QObject>
 #include <QRect>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -56,13 +59,19 @@ protected:
 
 private:
     /// The notifier host where one is there, the system tray otherwise; asked again whenever the host changes.
-    void chooseHost();
+    QCoro::Task<> chooseHost();
+    /// Whether the watcher let the call time out, as one that hangs does; if so, it is asked again later.
+    bool isUnanswered(const QDBusMessage& reply);
+    /// Makes the item; it shows once the watcher has taken it.
     void showInNotifierHost(const TrayHost& host);
     void showInSystemTray();
     PanelLook panelLook() const;
     void paint();
 
     TrayHost m_host;
+    /// Counts the choices, so that one whose answers come after a later one's is dropped.
+    quint64 m_choices = 0;
+    QTimer m_watcherRetry;
     std::unique_ptr<NotifierItem> m_notifierItem;
     std::unique_ptr<QSystemTrayIcon> m_trayIcon;
     QList<QAction*> m_menuActions;

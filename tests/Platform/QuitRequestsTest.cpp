@@ -88,7 +88,7 @@ TEST(QuitRequestsOnDesktop, EndsWithTheSessionAndSaysSoOnlyWhenDone)
     EXPECT_EQ(callsOn(clientPath).count("EndSessionResponse"), 1);
 
     program.requests.reset();
-    EXPECT_EQ(callsOn(clientPath).count("'EndSessionResponse', [<true>, <''>]"), 2);
+    EXPECT_TRUE(eventually([] { return callsOn(clientPath).count("'EndSessionResponse', [<true>, <''>]") == 2; }));
     EXPECT_FALSE(callsOn(managerPath).contains("UnregisterClient"));
 }
 
@@ -101,7 +101,8 @@ TEST(QuitRequestsOnDesktop, StopsWhenToldAndLeavesTheListOnAnOrdinaryQuit)
     EXPECT_TRUE(eventually([&] { return received.size() == 1; }));
 
     program.requests.reset();
-    EXPECT_TRUE(
-        callsOn(managerPath).contains("'UnregisterClient', [<objectpath '/org/gnome/SessionManager/Client1'>]"));
+    EXPECT_TRUE(eventually([] {
+        return callsOn(managerPath).contains("'UnregisterClient', [<objectpath '/org/gnome/SessionManager/Client1'>]");
+    }));
     EXPECT_FALSE(callsOn(clientPath).contains("EndSessionResponse"));
 }

@@ -27,21 +27,32 @@ QStringList sessionInhibitors()
     return paths;
 }
 
+/// What a service printed, which for the silent stand-in is each cookie handed back.
+QString serviceLog(const QString& name)
+{
+    return QString::fromUtf8(readFile(qEnvironmentVariable("PRIVATE_DESKTOP") + "/logs/" + name + ".log"));
+}
+
 } // namespace
 
 TEST(SleepInhibitorOnDesktop, IsGrantedOnceAServiceComesAndSaysSo)
 {
-    int changes = 0;
-    const auto hold = SleepInhibitor::system().hold(HoldKind::idleSleep, [&] { ++changes; });
-    EXPECT_FALSE(hold->isGranted());
+    /// What the hold was each time that it told of a change.
+    QList<std::pair<bool, bool>> told;
+    std::unique_ptr<SleepHold> hold;
+    hold = SleepInhibitor::system().hold(HoldKind::idleSleep, [&] {
+        told.append({hold->isGranted(), hold->isAwaitingAnswers()});
+    });
+    // The bus says at once that nobody has the services' names.
+    EXPECT_TRUE(eventually([&] { return told == QList{std::pair{false, false}}; }));
 
     startServices({"logind"});
-    EXPECT_TRUE(eventually([&] { return hold->isGranted(); }));
-    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(eventually([&] { return told.last() == std::pair{true, false}; }));
+    EXPECT_TRUE(hold->isGranted());
 
     stopServices({"logind"});
-    EXPECT_TRUE(eventually([&] { return !hold->isGranted(); }));
-    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(eventually([&] { return told.last() == std::pair{false, false}; }));
+    EXPECT_FALSE(hold->isGranted());
 }
 
 // MATE's session manager takes a name that the holding connection gives up for the program leaving.
@@ -57,4 +68,28 @@ TEST(SleepInhibitorOnDesktop, TakesAHoldAgainThatTheSessionManagerDropped)
     connection.unregisterService("org.example.Leaving");
     EXPECT_TRUE(eventually([&] { return sessionInhibitors().size() == 1 && sessionInhibitors() != first; }, 2s));
     EXPECT_TRUE(hold->isGranted());
+}
+
+// A power manager and a screen saver that own their names and do not answer, until they answer late.
+TEST(SleepInhibitorOnDesktop, IsWhatTheServicesThatAnsweredMakeItAndHandsBackCookiesThatCameLate)
+{
+    startServices({"silent-power"});
+    auto lasting = SleepInhibitor::system().hold(HoldKind::idleSleep, [] {});
+    auto ended = SleepInhibitor::system().hold(HoldKind::displaySleep, [] {});
+    ended.reset();
+    EXPECT_TRUE(lasting->isAwaitingAnswers());
+    // Without logind, nothing grants it once the stand-in has had its time.
+    ASSERT_TRUE(eventually([&] { return !lasting->isAwaitingAnswers(); }));
+    EXPECT_FALSE(lasting->isGranted());
+
+    startServices({"logind"});
+    EXPECT_TRUE(eventually([&] { return lasting->isGranted(); }));
+
+    run("kill", {"-USR1", QString::fromUtf8(readFile("/run/services/silent-power")).trimmed()});
+    EXPECT_TRUE(eventually([] { return serviceLog("silent-power").contains("UnInhibit 2"); }))
+        << "the display's cookie, which came after its hold had ended";
+    EXPECT_FALSE(serviceLog("silent-power").contains("UnInhibit 1"));
+    lasting.reset();
+    EXPECT_TRUE(eventually([] { return serviceLog("silent-power").contains("UnInhibit 1"); }));
+    stopServices({"silent-power", "logind"});
 }

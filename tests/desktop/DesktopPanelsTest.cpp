@@ -37,6 +37,19 @@ bool sessionManagerListsDovan()
     return flags == suspendAndIdle;
 }
 
+/// Whether Dovan is among the programs that the session manager asks before the session ends.
+bool sessionManagerHasDovanAsClient()
+{
+    const auto reply =
+        busCall("org.gnome.SessionManager", "/org/gnome/SessionManager", "org.gnome.SessionManager.GetClients");
+    for (const auto& match : QRegularExpression("'(/[^']*)'").globalMatch(reply)) {
+        if (busCall("org.gnome.SessionManager", match.captured(1), "org.gnome.SessionManager.Client.GetAppId")
+                .contains("com.pellworth.Dovan"))
+            return true;
+    }
+    return false;
+}
+
 /// The process that owns the name on the session bus.
 qint64 ownerProcess(const QString& name)
 {
@@ -241,6 +254,27 @@ TEST(GnomeOnDesktop, OnAPlainTrayARightClickOnlyTogglesAndTheSessionKeepsTheHold
     const QRect embedded = trayIconGeometry();
     expectPopoverBeside(embedded, [&] { click(embedded.center()); });
     EXPECT_EQ(dovanState("active"), "true");
+}
+
+// A session manager that restarts has forgotten its programs, which must come to it again to be asked at logout.
+TEST(SessionManagersOnDesktop, DovanIsTheirProgramAgainAfterTheyRestartAndEndsWithTheSession)
+{
+    for (const QString manager : {"mate-session", "gnome-session"}) {
+        startServices({manager});
+        const RunningDovan program;
+        EXPECT_TRUE(eventually(sessionManagerHasDovanAsClient)) << manager.toStdString();
+
+        stopServices({manager});
+        startServices({manager});
+        EXPECT_TRUE(eventually(sessionManagerHasDovanAsClient)) << manager.toStdString();
+        // MATE's ends a session only from its running phase, which it does not reach again here.
+        if (manager == "gnome-session") {
+            busCall("org.gnome.SessionManager", "/org/gnome/SessionManager", "org.gnome.SessionManager.Logout",
+                    {"uint32 1"});
+            EXPECT_TRUE(eventually([&] { return !program.isRunning(); }));
+        }
+        stopServices({manager});
+    }
 }
 
 /// The part of the area whose colour differs from that of its corner: an icon on a plain ground.

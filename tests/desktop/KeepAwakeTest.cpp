@@ -110,6 +110,38 @@ TEST(KeepAwakeOnDesktop, SessionServicesAreAskedAndGetOnlyTheirOwnCookiesBack)
     EXPECT_TRUE(eventuallyLogs(services, " UnInhibit 1", 2));
 }
 
+void sendSignal(const QString& service, const QString& signal)
+{
+    run("kill", {"-" + signal, QString::fromUtf8(readFile("/run/services/" + service)).trimmed()});
+}
+
+// A power manager and a screen saver that own their names and never answer, and logind stopped for a while.
+TEST(KeepAwakeOnDesktop, ServicesThatDoNotAnswerAreNotWaitedForAndTheirLateCookiesAreHandedBack)
+{
+    startServices({"logind", "silent-power"});
+    const RunningDovan program;
+
+    sendSignal("logind", "STOP");
+    const auto withoutAnswers = dovan({"activate"});
+    EXPECT_EQ(withoutAnswers.exitCode, 1);
+    EXPECT_TRUE(withoutAnswers.errors.contains("Dovan cannot prevent sleep")) << withoutAnswers.errors.toStdString();
+    sendSignal("logind", "CONT");
+    EXPECT_TRUE(eventuallyHolds(sleepAndIdle));
+    EXPECT_TRUE(eventually([] { return dovanState("active") == "true"; }));
+    dovan({"deactivate"});
+
+    // logind's hold alone is a grant.
+    const auto withLogind = dovan({"activate"});
+    EXPECT_EQ(withLogind.exitCode, 0);
+    EXPECT_EQ(withLogind.errors, "");
+    EXPECT_TRUE(eventuallyHolds(sleepAndIdle));
+
+    // Each activation asked the power manager and the screen saver once, and ended or ends its holds.
+    sendSignal("silent-power", "USR1");
+    dovan({"deactivate"});
+    EXPECT_TRUE(eventuallyLogs("silent-power", "UnInhibit", 4));
+}
+
 TEST(KeepAwakeOnDesktop, ATimedSpellEndsByItself)
 {
     startServices({"logind", "notifications"});

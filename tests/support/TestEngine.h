@@ -15,6 +15,7 @@ struct FakeSleepInhibitor : platform::SleepInhibitor {
             : owner(owner)
             , entry(owner.held.insert(kind))
             , onGrantChanged(std::move(onGrantChanged))
+            , isAwaiting(owner.slow.contains(kind))
         {
             owner.holds.insert(this);
         }
@@ -25,11 +26,13 @@ struct FakeSleepInhibitor : platform::SleepInhibitor {
                 owner.ended.append(*entry);
             owner.held.erase(entry);
         }
-        bool isGranted() const override { return !owner.refused.contains(*entry); }
+        bool isGranted() const override { return !isAwaiting && !owner.refused.contains(*entry); }
+        bool isAwaitingAnswers() const override { return isAwaiting; }
 
         FakeSleepInhibitor& owner;
         std::multiset<platform::HoldKind>::iterator entry;
         std::function<void()> onGrantChanged;
+        bool isAwaiting;
     };
 
     std::unique_ptr<platform::SleepHold> hold(platform::HoldKind kind, std::function<void()> onGrantChanged) override
@@ -49,8 +52,27 @@ struct FakeSleepInhibitor : platform::SleepInhibitor {
         }
     }
 
+    /// As services do that have not answered yet: the holds of the kind taken from now on wait for answerLate().
+    void setSlow(platform::HoldKind kind, bool isSlow)
+    {
+        if (isSlow)
+            slow.insert(kind);
+        else
+            slow.erase(kind);
+    }
+
+    /// The waiting holds of the kind hear their answers: granted unless the kind is refused.
+    void answerLate(platform::HoldKind kind)
+    {
+        for (Hold* hold : std::set(holds)) {
+            if (holds.contains(hold) && *hold->entry == kind && std::exchange(hold->isAwaiting, false))
+                hold->onGrantChanged();
+        }
+    }
+
     std::multiset<platform::HoldKind> held;
     std::set<platform::HoldKind> refused;
+    std::set<platform::HoldKind> slow;
     std::set<Hold*> holds;
     /// Each time that the last hold of a kind was dropped.
     QList<platform::HoldKind> ended;

@@ -63,6 +63,11 @@ bool CaffeinateManager::isGranted(HoldKind kind) const
     return m_holds.contains(kind) && m_holds.at(kind)->isGranted();
 }
 
+bool CaffeinateManager::isRefused(HoldKind kind) const
+{
+    return m_holds.contains(kind) && !m_holds.at(kind)->isGranted() && !m_holds.at(kind)->isAwaitingAnswers();
+}
+
 std::optional<HoldKind> CaffeinateManager::refusedHold() const
 {
     for (const auto kind : holdKinds) {
@@ -72,20 +77,43 @@ std::optional<HoldKind> CaffeinateManager::refusedHold() const
     return std::nullopt;
 }
 
+bool CaffeinateManager::isAwaitingAnswers() const
+{
+    return std::ranges::any_of(m_holds, [](const auto& entry) { return entry.second->isAwaitingAnswers(); });
+}
+
 void CaffeinateManager::setHeld(HoldKind kind, bool isWanted)
 {
     if (!isWanted) {
         m_holds.erase(kind);
+        m_renewals.erase(kind);
+        m_unanswered.erase(kind);
     } else if (!m_holds.contains(kind)) {
         m_holds[kind] = takeHold(kind);
-        if (isRefused(kind))
+        if (m_holds[kind]->isAwaitingAnswers())
+            m_unanswered.insert(kind);
+        else if (isRefused(kind))
             qCWarning(logHolds, "[Dovan] Failed to disable %s: no service granted it", nameOf(kind));
     }
 }
 
 std::unique_ptr<platform::SleepHold> CaffeinateManager::takeHold(HoldKind kind)
 {
-    return m_inhibitor.hold(kind, [this] { emit grantsChanged(); });
+    return m_inhibitor.hold(kind, [this, kind] { followHold(kind); });
+}
+
+void CaffeinateManager::followHold(HoldKind kind)
+{
+    if (m_renewals.contains(kind) && !m_renewals.at(kind)->isAwaitingAnswers())
+        settleRenewal(kind);
+    if (m_unanswered.contains(kind) && !m_holds.at(kind)->isAwaitingAnswers()) {
+        m_unanswered.erase(kind);
+        if (isRefused(kind)) {
+            qCWarning(logHolds, "[Dovan] Failed to disable %s: no service granted it", nameOf(kind));
+            emit refusedOnceAnswered(kind);
+        }
+    }
+    emit grantsChanged();
 }
 
 void CaffeinateManager::renew(HoldKind kind)
@@ -93,9 +121,18 @@ void CaffeinateManager::renew(HoldKind kind)
     if (!m_holds.contains(kind))
         return;
     // Take the new hold before dropping the old one, or the desktop may sleep in between.
-    auto next = takeHold(kind);
-    if (next->isGranted() || !isGranted(kind))
+    m_renewals[kind] = takeHold(kind);
+    if (!m_renewals[kind]->isAwaitingAnswers())
+        settleRenewal(kind);
+}
+
+void CaffeinateManager::settleRenewal(HoldKind kind)
+{
+    auto next = std::move(m_renewals.extract(kind).mapped());
+    if (next->isGranted() || !isGranted(kind)) {
         m_holds[kind] = std::move(next);
+        m_unanswered.erase(kind);
+    }
 }
 
 void CaffeinateManager::reassertLid()

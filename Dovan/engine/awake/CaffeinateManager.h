@@ -7,6 +7,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 
 namespace dovan {
 
@@ -27,21 +28,29 @@ public:
     void reevaluateNativeHandover() { apply(m_configuration); }
 
     bool isGranted(platform::HoldKind kind) const;
-    /// Whether the hold is wanted but no service has granted it.
-    bool isRefused(platform::HoldKind kind) const { return m_holds.contains(kind) && !isGranted(kind); }
+    /// Whether the hold is wanted, no service has granted it, and the services have answered or had their time.
+    bool isRefused(platform::HoldKind kind) const;
     /// The gravest of the refused holds.
     std::optional<platform::HoldKind> refusedHold() const;
+    /// Whether some hold is too new to be called granted or refused.
+    bool isAwaitingAnswers() const;
 
 signals:
     /// The system was in charge of the lid, no longer is, and refused to give it back.
     void lidProtectionLost();
-    /// A service granted a hold that none had granted, or took back the last grant of one.
+    /// A service granted a hold that none had granted, or took back the last grant of one, or a new hold's answers
+    /// are all in.
     void grantsChanged();
+    /// A hold that was still awaiting its answers when it was taken has been refused.
+    void refusedOnceAnswered(platform::HoldKind kind);
 
 private:
     void setHeld(platform::HoldKind kind, bool isWanted);
     std::unique_ptr<platform::SleepHold> takeHold(platform::HoldKind kind);
+    void followHold(platform::HoldKind kind);
     void renew(platform::HoldKind kind);
+    /// Keeps the renewal once it is answered, unless it is refused where the hold that it would replace is granted.
+    void settleRenewal(platform::HoldKind kind);
     void reassertLid();
     void followPowerChange();
 
@@ -51,6 +60,10 @@ private:
     Configuration m_configuration;
     bool m_isHandedOver = false;
     std::map<platform::HoldKind, std::unique_ptr<platform::SleepHold>> m_holds;
+    /// Taken again while the holds above stand, until their answers are in.
+    std::map<platform::HoldKind, std::unique_ptr<platform::SleepHold>> m_renewals;
+    /// Holds taken while their answers were still to come, and not yet told as granted or refused.
+    std::set<platform::HoldKind> m_unanswered;
     platform::Timer m_regularReassertion;
     std::array<platform::Timer, 2> m_delayedReassertions;
 };

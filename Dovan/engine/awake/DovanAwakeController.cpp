@@ -39,12 +39,22 @@ void DovanAwakeController::setActive(bool isActive)
     else
         stop();
     m_services.center.post(notifications::didChangeActive, isActive);
-    notifyUser();
+    m_isNotificationDue = isActive && m_manager->isAwaitingAnswers();
+    if (!m_isNotificationDue)
+        notifyUser();
     DovanTelemetryBridge::signalEvent(isActive ? "dovan_activated" : "dovan_deactivated");
     emit activeChanged(isActive);
     // Once the user has been told, so that the mode can be turned back off.
     if (isActive && m_manager && m_manager->isRefused(HoldKind::lidSwitch))
         emit closedLidRefused();
+}
+
+void DovanAwakeController::whenHoldsAnswered(std::function<void()> then)
+{
+    if (isActive() && m_manager->isAwaitingAnswers())
+        m_answerWaiters.push_back(std::move(then));
+    else
+        then();
 }
 
 bool DovanAwakeController::refreshConfiguration()
@@ -105,10 +115,11 @@ void DovanAwakeController::start()
     m_services.controls.setRemainingStatus("Starting");
     m_manager.emplace(m_services.inhibitor, m_services.power, m_services.clock);
     connect(&*m_manager, &CaffeinateManager::lidProtectionLost, this, [this] { warnIfLidIsClosed(true); });
-    // What the user sees follows the services; the notification said what held at the start.
-    connect(&*m_manager, &CaffeinateManager::grantsChanged, this, [this] {
-        m_services.center.post(notifications::didChangeSleepProtection, !refusedHold());
-        emit protectionChanged();
+    // What the user sees follows the services; the notification says what held at the start.
+    connect(&*m_manager, &CaffeinateManager::grantsChanged, this, &DovanAwakeController::followGrants);
+    connect(&*m_manager, &CaffeinateManager::refusedOnceAnswered, this, [this](HoldKind kind) {
+        if (kind == HoldKind::lidSwitch)
+            emit closedLidRefused();
     });
     applyHolds();
     restartCountdown();
@@ -121,8 +132,23 @@ void DovanAwakeController::stop()
     m_countdown.reset();
     m_activationStartDate = {};
     m_remainingText.clear();
+    m_isNotificationDue = false;
     m_services.controls.setAwakeActive(false);
     m_services.controls.setRemainingStatus(inactiveRemainingStatus);
+    for (const auto& then : std::exchange(m_answerWaiters, {}))
+        then();
+}
+
+void DovanAwakeController::followGrants()
+{
+    m_services.center.post(notifications::didChangeSleepProtection, !refusedHold());
+    emit protectionChanged();
+    if (m_manager->isAwaitingAnswers())
+        return;
+    if (std::exchange(m_isNotificationDue, false))
+        notifyUser();
+    for (const auto& then : std::exchange(m_answerWaiters, {}))
+        then();
 }
 
 void DovanAwakeController::applyHolds()

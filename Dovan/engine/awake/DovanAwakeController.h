@@ -35,6 +35,8 @@ public:
 
     /// Ignored once termination has begun.
     void setActive(bool isActive);
+    /// Runs `then` once no hold is awaiting its services' answers: at once while none is, at the latest on stopping.
+    void whenHoldsAnswered(std::function<void()> then);
 
     /// Brings the running holds and the countdown in line with the settings; the deadline stays unless the duration
     /// changed. False when closed-lid mode is on and the system refuses it.
@@ -66,6 +68,7 @@ private:
     void applyHolds();
     void tick(std::chrono::seconds remaining);
     void notifyUser();
+    void followGrants();
     void warnIfLidIsClosed(bool includeNotification);
 
     EngineServices m_services;
@@ -76,6 +79,9 @@ private:
     QDateTime m_activationStartDate;
     QString m_remainingText;
     bool m_hasWarnedAboutLid = false;
+    /// The user is told what holds once it is known.
+    bool m_isNotificationDue = false;
+    std::vector<std::function<void()>> m_answerWaiters;
     Termination m_termination = Termination::notBegun;
 };
 

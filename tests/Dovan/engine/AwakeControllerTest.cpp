@@ -1,6 +1,7 @@
 #include "tests/support/TestEngine.h"
 #include "tests/support/Waiting.h"
 
+#include <QSignalSpy>
 #include <gmock/gmock.h>
 
 using namespace std::chrono_literals;
@@ -80,6 +81,62 @@ TEST_F(Awake, ARefusalIsToldEvenWithNotificationsOff)
     awake.setActive(false);
     ASSERT_EQ(notifier.shown.size(), 1);
     EXPECT_TRUE(notifier.shown[0].body.startsWith("Dovan cannot prevent sleep"));
+}
+
+// Services answer from the event loop, later than the activation: what is told waits for them, and only for them.
+TEST_F(Awake, WhatIsToldOfTheHoldsWaitsForAnswersThatComeLate)
+{
+    struct Case {
+        std::set<platform::HoldKind> refused;
+        QString notification;
+        std::optional<platform::HoldKind> refusedHold;
+        int lidRefusals;
+    };
+    const std::vector<Case> cases{
+        {{}, "Dovan is now active indefinitely.", std::nullopt, 0},
+        {{idleSleep, lidSwitch}, "Dovan cannot prevent sleep", idleSleep, 1},
+    };
+    for (const auto& [refused, notification, refusedHold, lidRefusals] : cases) {
+        notifier.shown.clear();
+        inhibitor.refused = refused;
+        for (const auto kind : {idleSleep, displaySleep, lidSwitch})
+            inhibitor.setSlow(kind, true);
+        const QSignalSpy lidRefused(&awake, &DovanAwakeController::closedLidRefused);
+        int answeredWaits = 0;
+
+        activateWithClosedLid();
+        awake.whenHoldsAnswered([&] { ++answeredWaits; });
+        EXPECT_THAT(notifier.shown, IsEmpty());
+        EXPECT_EQ(awake.refusedHold(), std::nullopt);
+        EXPECT_EQ(answeredWaits, 0);
+
+        inhibitor.answerLate(idleSleep);
+        inhibitor.answerLate(lidSwitch);
+        EXPECT_EQ(answeredWaits, 0) << "the display's hold is still unanswered";
+        inhibitor.answerLate(displaySleep);
+        EXPECT_EQ(answeredWaits, 1);
+        ASSERT_EQ(notifier.shown.size(), 1);
+        EXPECT_TRUE(notifier.shown[0].body.startsWith(notification)) << notifier.shown[0].body.toStdString();
+        EXPECT_EQ(awake.refusedHold(), refusedHold);
+        EXPECT_EQ(lidRefused.size(), lidRefusals);
+
+        awake.setActive(false);
+        defaults.set(keys::keepAwakeWithClosedLid, false);
+    }
+}
+
+TEST_F(Awake, AHoldTakenAgainOnWakeReplacesTheOldOneOnceAnswered)
+{
+    awake.setActive(true);
+    inhibitor.setSlow(idleSleep, true);
+    emit power.didWake();
+    EXPECT_EQ(inhibitor.held.count(idleSleep), 2);
+    EXPECT_TRUE(awake.hasConfirmedSleepProtection());
+
+    inhibitor.answerLate(idleSleep);
+    EXPECT_EQ(inhibitor.held.count(idleSleep), 1);
+    EXPECT_THAT(inhibitor.ended, IsEmpty());
+    EXPECT_TRUE(awake.hasConfirmedSleepProtection());
 }
 
 TEST_F(Awake, TheLidIsHandedOverWhileDockedAndTakenBackAfterwards)
