@@ -3,6 +3,11 @@
 #include "Dovan/protocol/CompanionWireTexts.h"
 #include "Dovan/unlock/DeepMacLock.h"
 
+#include <QCoroFuture>
+#include <QPromise>
+
+#include <memory>
+
 namespace dovan {
 namespace {
 
@@ -19,6 +24,16 @@ Executed turnedOn(const CompanionStatusSource& source, const char* onSuccess)
 {
     return worded(source.companionPreventsSleep(), onSuccess,
                   "Dovan is on, but sleep is not prevented: no power service granted it");
+}
+
+/// Turning on asks the services for holds, and their answers come later: the reply waits for them, without blocking.
+QCoro::Task<> protectionKnown(CompanionStatusSource& source)
+{
+    auto promise = std::make_shared<QPromise<void>>();
+    const QFuture<void> known = promise->future();
+    promise->start();
+    source.companionWhenSleepProtectionKnown([promise] { promise->finish(); });
+    co_await known;
 }
 
 } // namespace
@@ -61,11 +76,14 @@ QCoro::Task<CommandExecutionOutcome> CompanionCommandExecution::perform(const Co
     case toggleDovan: {
         const bool isTurningOn = !source.companionDovanEnabled();
         source.companionSetDovanEnabled(isTurningOn);
+        if (isTurningOn)
+            co_await protectionKnown(source);
         co_return CommandExecutionOutcome{isTurningOn ? turnedOn(source, "Dovan toggled")
                                                       : Executed{true, "Dovan toggled"}};
     }
     case enableDovan:
         source.companionSetDovanEnabled(true);
+        co_await protectionKnown(source);
         co_return CommandExecutionOutcome{turnedOn(source, "Dovan enabled")};
     case disableDovan:
         source.companionSetDovanEnabled(false);

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace dovan {
@@ -25,6 +26,9 @@ public:
     virtual QString companionRemainingTimeDescription() const = 0;
     /// On, and a service prevents sleep. Dovan stays on without one, and waits for one to come.
     virtual bool companionPreventsSleep() const = 0;
+    /// Calls `then` once the services have answered the holds that keeping awake asked for, or at once when none is
+    /// awaited, so that `companionPreventsSleep` is then the services' own answer.
+    virtual void companionWhenSleepProtectionKnown(std::function<void()> then) { then(); }
     virtual std::optional<qint64> companionActiveIntervalIndex() const = 0;
     virtual std::optional<qint64> companionCustomDurationSeconds() const = 0;
     virtual std::optional<qint64> companionCustomDurationHours() const = 0;

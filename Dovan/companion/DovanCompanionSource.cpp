@@ -59,6 +59,11 @@ bool DovanCompanionSource::companionPreventsSleep() const
     return m_engine.awake.isActive() && m_engine.awake.refusedHold() != platform::HoldKind::idleSleep;
 }
 
+void DovanCompanionSource::companionWhenSleepProtectionKnown(std::function<void()> then)
+{
+    m_engine.awake.whenHoldsAnswered(std::move(then));
+}
+
 std::optional<qint64> DovanCompanionSource::companionActiveIntervalIndex() const
 {
     return m_defaults.integer(keys::activeInterval);

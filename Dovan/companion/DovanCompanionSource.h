@@ -19,6 +19,7 @@ public:
     std::optional<double> companionActiveDurationSeconds() const override;
     QString companionRemainingTimeDescription() const override;
     bool companionPreventsSleep() const override;
+    void companionWhenSleepProtectionKnown(std::function<void()> then) override;
     std::optional<qint64> companionActiveIntervalIndex() const override;
     std::optional<qint64> companionCustomDurationSeconds() const override;
     std::optional<qint64> companionCustomDurationHours() const override;

@@ -166,6 +166,8 @@ TEST_F(CompanionOnDesktop, AClientFindsDovanPairsThroughTheAlertDrivesItAndIsTru
 TEST_F(CompanionOnDesktop, WithNoPowerServiceTurningOnIsNoSuccessAndTheSnapshotSaysWhatThePopoverSays)
 {
     stopServices({"logind"});
+    // A power manager that owns its name and never answers: the reply waits until its hold counts as refused.
+    startServices({"silent-power"});
     RunningDovan program(companionsOn);
     const Companion phone = companion("phone");
     ASSERT_EQ(pair(phone, true).exitCode, 0);
