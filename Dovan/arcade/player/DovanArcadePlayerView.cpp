@@ -15,16 +15,17 @@ DovanArcadePlayerView::DovanArcadePlayerView(ArcadeGame game, const QuilloxDesig
     , m_session(game, environment)
 {
     setWindowTitle(game.title());
-    // The page takes the focus, for the game. Otherwise the Back button would get it, and a Space meant for the game
-    // would press it.
-    setFocusPolicy(Qt::ClickFocus);
-    fillWith(new DovanArcadeScreen(m_session, tokens), tokens.spacing.small);
     // clang-format off
     setToolbar(Row{tokens.spacing.small, {
         toolbarButton(tr("Controls"), "questionmark", "arcade.controls", [this] { showControls(); }),
         toolbarButton(tr("Pause"), "pause.fill", "arcade.pause", [this] { showPauseMenu(); }),
     }});
     // clang-format on
+    // The game's screen takes the focus, for the game's keys. Otherwise the Back button would get it, and a Space
+    // meant for the game would press it. Made after the toolbar, so that Tab goes from the bar above down to it.
+    auto* screen = new DovanArcadeScreen(m_session, tokens);
+    setFocusProxy(screen);
+    fillWith(screen, tokens.spacing.small);
 
     connect(&m_keyboard, &DovanArcadeMacKeyboard::input, &m_session, &DovanArcadeSession::setKey);
     connect(&m_keyboard, &DovanArcadeMacKeyboard::pause, this, &DovanArcadePlayerView::showPauseMenu);

@@ -1,5 +1,7 @@
 #include "Dovan/arcade/player/DovanArcadeScreen.h"
 
+#include "Quillox/foundation/design/Painting.h"
+
 #include <QStyle>
 
 using namespace quillox;
@@ -11,7 +13,12 @@ DovanArcadeScreen::DovanArcadeScreen(const DovanArcadeSession& session, const Qu
     , m_spinner(new Spinner(tokens.spacing.doubleExtraLarge, Color::white))
     , m_message(new Text({}, TextStyle::body, Color::white, {Qt::AlignHCenter}))
 {
-    setAccessibility(this, {.label = tr("Game screen"), .identifier = "arcade.screen", .role = QAccessible::Graphic});
+    // The game's keys reach it while it has the focus, which Tab brings back to it from the toolbar.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibility(this, {.label = tr("Game screen"),
+                            .hint = tr("Arrow keys move, Space is A, X is B, Return is Start. Escape pauses."),
+                            .identifier = "arcade.screen",
+                            .role = QAccessible::Graphic});
     Column{tokens.spacing.small, {Stretch{}, m_spinner, expanding(m_message), Stretch{}}}
         .centered()
         .padding(tokens.spacing.large)
@@ -45,6 +52,7 @@ void DovanArcadeScreen::paintEvent(QPaintEvent*)
         painter.drawImage(pictureRect(), image.convertToFormat(QImage::Format_RGB32));
     else
         painter.fillRect(pictureRect(), Qt::black);
+    paintFocusRing(painter, *this, pictureRect(), 0);
 }
 
 void DovanArcadeScreen::resizeEvent(QResizeEvent*)

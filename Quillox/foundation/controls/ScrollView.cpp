@@ -2,9 +2,15 @@
 
 #include "Quillox/foundation/design/Theme.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QPointer>
 
 namespace quillox {
+namespace {
+/// How much of what lies around a control that takes the focus is scrolled into view with it.
+constexpr int revealMargin = 16;
+} // namespace
 
 ScrollView::ScrollView(QWidget* content, Qt::Orientation orientation)
     : m_orientation(orientation)
@@ -24,6 +30,7 @@ ScrollView::ScrollView(QWidget* content, Qt::Orientation orientation)
     setWidget(content);
     content->setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focused) { reveal(focused); });
 }
 
 ScrollView::ScrollView(const Stack& content, Qt::Orientation orientation)
@@ -49,6 +56,22 @@ bool ScrollView::hasHeightForWidth() const
 int ScrollView::heightForWidth(int width) const
 {
     return hasHeightForWidth() ? widget()->heightForWidth(width) : -1;
+}
+
+void ScrollView::reveal(QWidget* focused)
+{
+    // Qt scrolls to a control only when Tab moves the focus within the content, not when the focus comes in from
+    // outside, backwards from a control after it, or from a window that opens on it. And once the layout has placed
+    // it, or a control of a window that is opening would be revealed where it does not lie yet.
+    if (!focused || !widget() || !widget()->isAncestorOf(focused))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, control = QPointer(focused)] {
+            if (control && control->hasFocus() && widget() && widget()->isAncestorOf(control))
+                ensureWidgetVisible(control, revealMargin, revealMargin);
+        },
+        Qt::QueuedConnection);
 }
 
 bool ScrollView::eventFilter(QObject* watched, QEvent* event)

@@ -9,6 +9,7 @@ namespace quillox {
 
 /// It asks for its content's size and makes do with less. The scroll bar floats over the content's edge. It takes no
 /// focus itself: give it a name and the focus where its content has no control but is there to be read by scrolling.
+/// A control of its content that takes the focus, however it does, is scrolled into view.
 class ScrollView : public QScrollArea {
     Q_OBJECT
 
@@ -25,6 +26,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void reveal(QWidget* focused);
+
     Qt::Orientation m_orientation;
 };
 
