@@ -15,17 +15,17 @@ DovanArcadePlayerView::DovanArcadePlayerView(ArcadeGame game, const QuilloxDesig
     , m_session(game, environment)
 {
     setWindowTitle(game.title());
+    // The game's screen takes the focus, for the game's keys. Otherwise the Back button would get it, and a Space
+    // meant for the game would press it. From the screen, Tab goes on to the toolbar and Back, and round to it.
+    auto* screen = new DovanArcadeScreen(m_session, tokens);
+    setFocusProxy(screen);
+    fillWith(screen, tokens.spacing.small);
     // clang-format off
     setToolbar(Row{tokens.spacing.small, {
         toolbarButton(tr("Controls"), "questionmark", "arcade.controls", [this] { showControls(); }),
         toolbarButton(tr("Pause"), "pause.fill", "arcade.pause", [this] { showPauseMenu(); }),
     }});
     // clang-format on
-    // The game's screen takes the focus, for the game's keys. Otherwise the Back button would get it, and a Space
-    // meant for the game would press it. Made after the toolbar, so that Tab goes from the bar above down to it.
-    auto* screen = new DovanArcadeScreen(m_session, tokens);
-    setFocusProxy(screen);
-    fillWith(screen, tokens.spacing.small);
 
     connect(&m_keyboard, &DovanArcadeMacKeyboard::input, &m_session, &DovanArcadeSession::setKey);
     connect(&m_keyboard, &DovanArcadeMacKeyboard::pause, this, &DovanArcadePlayerView::showPauseMenu);
