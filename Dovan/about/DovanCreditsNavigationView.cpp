@@ -161,9 +161,8 @@ void CreditsView::back()
     if (!hadFocus)
         return;
     const QList<QAbstractButton*> rows = m_page->findChildren<QAbstractButton*>();
-    const auto opener = std::ranges::find_if(rows, [&](const QAbstractButton* row) {
-        return !openedBy.isEmpty() && row->accessibleName() == openedBy;
-    });
+    const auto opener = std::ranges::find_if(
+        rows, [&](const QAbstractButton* row) { return !openedBy.isEmpty() && row->accessibleName() == openedBy; });
     if (opener != rows.end())
         (*opener)->setFocus(Qt::OtherFocusReason);
     else if (!rows.isEmpty())

@@ -15,10 +15,11 @@ DovanArcadeScreen::DovanArcadeScreen(const DovanArcadeSession& session, const Qu
 {
     // The game's keys reach it while it has the focus, which Tab brings back to it from the toolbar.
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibility(this, {.label = tr("Game screen"),
-                            .hint = tr("Arrow keys move, Space is A, X is B, Return is Start. Escape pauses."),
-                            .identifier = "arcade.screen",
-                            .role = QAccessible::Graphic});
+    setAccessibility(this,
+                     {.label = tr("Game screen"),
+                      .hint = tr("Arrow keys move, Space is A, X is B, Return is Start. Escape pauses."),
+                      .identifier = "arcade.screen",
+                      .role = QAccessible::Graphic});
     Column{tokens.spacing.small, {Stretch{}, m_spinner, expanding(m_message), Stretch{}}}
         .centered()
         .padding(tokens.spacing.large)

@@ -40,7 +40,8 @@ IconSelectionSettingSection::IconSelectionSettingSection(AppState& appState)
 
     const auto& spacing = settingsTokens.family.spacing;
     setAccessibility(this, {.label = tr("Menu bar icon style"), .role = QAccessible::Grouping});
-    const QList<QAbstractButton*> cards{makeStyleCard(dovanIconIndex, "Dovan"), makeStyleCard(leafIconIndex, tr("Leaf")),
+    const QList<QAbstractButton*> cards{makeStyleCard(dovanIconIndex, "Dovan"),
+                                        makeStyleCard(leafIconIndex, tr("Leaf")),
                                         makeStyleCard(caffeineIconIndex, tr("Caffeine")), m_customCard};
     // clang-format off
     Row{spacing.medium, {

@@ -57,7 +57,7 @@ AppTypographyFont AppTypographyPicker::selection() const
 }
 
 CardButton* AppTypographyPicker::makeCard(AppTypographyFont font, const AppTypographyPickerPreview& preview,
-                                       const QuilloxDesignTokens& tokens)
+                                          const QuilloxDesignTokens& tokens)
 {
     auto* card = new CardButton(displayName(font), {}, [this, font] { choose(font); });
     card->setObjectName(rawValue(font));

@@ -34,7 +34,7 @@ public:
 private:
     /// Its object name is the family's raw value.
     CardButton* makeCard(AppTypographyFont font, const AppTypographyPickerPreview& preview,
-                      const QuilloxDesignTokens& tokens);
+                         const QuilloxDesignTokens& tokens);
     void choose(AppTypographyFont font);
 
     platform::PreferenceStore& m_preferences;

@@ -34,8 +34,8 @@ bool ChoiceGroup::eventFilter(QObject* watched, QEvent* event)
         if (!isBack && !isOn)
             break;
         // Right to left, Left goes on to the button that stands on the left, as it does in a row of them.
-        const bool isMirrored = button->layoutDirection() == Qt::RightToLeft
-            && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right);
+        const bool isMirrored =
+            button->layoutDirection() == Qt::RightToLeft && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right);
         step(button, (isOn != isMirrored) ? 1 : -1);
         return true;
     }

@@ -62,9 +62,15 @@ TEST(SegmentedPicker, IsOneStopOfTheKeyboardWithTheArrowsGoingRoundItsSegments)
 
     // Tab comes to the selected segment and goes on past the others; the arrows go round, past one that is off.
     const std::pair<Qt::Key, QWidget*> presses[] = {
-        {Qt::Key_Tab, picker->segment(10)}, {Qt::Key_Tab, after},           {Qt::Key_Backtab, picker->segment(10)},
-        {Qt::Key_Right, picker->segment(15)}, {Qt::Key_Right, picker->segment(5)}, {Qt::Key_Left, picker->segment(15)},
-        {Qt::Key_Up, picker->segment(10)}, {Qt::Key_Down, picker->segment(15)}, {Qt::Key_Tab, after},
+        {Qt::Key_Tab, picker->segment(10)},
+        {Qt::Key_Tab, after},
+        {Qt::Key_Backtab, picker->segment(10)},
+        {Qt::Key_Right, picker->segment(15)},
+        {Qt::Key_Right, picker->segment(5)},
+        {Qt::Key_Left, picker->segment(15)},
+        {Qt::Key_Up, picker->segment(10)},
+        {Qt::Key_Down, picker->segment(15)},
+        {Qt::Key_Tab, after},
     };
     for (const auto& [key, focused] : presses) {
         QTest::keyClick(QApplication::focusWidget(), key);
