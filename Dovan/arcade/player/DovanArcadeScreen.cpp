@@ -7,6 +7,9 @@
 using namespace quillox;
 
 namespace dovan {
+namespace {
+constexpr int focusRingRoom = 4;
+}
 
 DovanArcadeScreen::DovanArcadeScreen(const DovanArcadeSession& session, const QuilloxDesignTokens& tokens)
     : m_session(session)
@@ -35,8 +38,10 @@ DovanArcadeScreen::DovanArcadeScreen(const DovanArcadeSession& session, const Qu
 
 QRect DovanArcadeScreen::pictureRect() const
 {
-    const QSize fitted = QSize(console::screenWidth, console::screenHeight).scaled(size(), Qt::KeepAspectRatio);
-    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, fitted, rect());
+    // Room around it for the focus ring, which would otherwise cover the picture's edge.
+    const QRect room = rect().marginsRemoved(QMargins(focusRingRoom, focusRingRoom, focusRingRoom, focusRingRoom));
+    const QSize fitted = QSize(console::screenWidth, console::screenHeight).scaled(room.size(), Qt::KeepAspectRatio);
+    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, fitted, room);
 }
 
 void DovanArcadeScreen::showStatus()
@@ -53,7 +58,8 @@ void DovanArcadeScreen::paintEvent(QPaintEvent*)
         painter.drawImage(pictureRect(), image.convertToFormat(QImage::Format_RGB32));
     else
         painter.fillRect(pictureRect(), Qt::black);
-    paintFocusRing(painter, *this, pictureRect(), 0);
+    const int ringOffset = focusRingRoom / 2;
+    paintFocusRing(painter, *this, pictureRect().adjusted(-ringOffset, -ringOffset, ringOffset, ringOffset), 0);
 }
 
 void DovanArcadeScreen::resizeEvent(QResizeEvent*)
