@@ -620,6 +620,9 @@ TEST(ScreenReaderOnDesktop, SpeaksEachGroupOfChoicesAsOneStopWithTheArrowsInside
     pressKey("space");
     EXPECT_TRUE(reader.says({"space", "selected"})) << reader.transcript();
     EXPECT_TRUE(eventually([] { return storedPreference("dev.brenvale.dovan.typography") == "OpenDyslexic-Regular"; }));
+    // And the footer still comes after the group, whichever of it is the stop now.
+    pressKey("Tab");
+    EXPECT_TRUE(reader.says({"What is Dovan?", "push button"})) << reader.transcript();
 }
 
 TEST(ScreenReaderOnDesktop, SaysDeepControlsNewStateAsItsDialIsPressed)

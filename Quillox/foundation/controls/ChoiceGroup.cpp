@@ -62,10 +62,11 @@ void ChoiceGroup::moveStop()
         if (!stop && canStop(button))
             stop = button;
     }
-    // Focused by the arrows or by a screen reader, a button that is not the stop still takes the focus.
+    // The others still take the focus from the arrows, a click or a screen reader, and keep their places in the
+    // order of the keys, by which a view may arrange what follows them.
     for (const auto& button : std::as_const(m_buttons)) {
         if (button)
-            button->setFocusPolicy(button == stop ? Qt::TabFocus : Qt::NoFocus);
+            button->setFocusPolicy(button == stop ? Qt::TabFocus : Qt::ClickFocus);
     }
 }
 
