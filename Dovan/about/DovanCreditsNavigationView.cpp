@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QStringDecoder>
 
 using namespace quillox;
@@ -143,6 +144,8 @@ QString CreditsView::title() const
 
 void CreditsView::push(Destination destination)
 {
+    const QWidget* focused = focusWidget();
+    m_openedBy.append(focused && m_page->isAncestorOf(focused) ? focused->accessibleName() : QString());
     m_path.push_back(std::move(destination));
     showTop();
 }
@@ -152,7 +155,26 @@ void CreditsView::back()
     if (m_path.empty())
         return;
     m_path.pop_back();
+    const QString openedBy = m_openedBy.takeLast();
+    const bool hadFocus = isAncestorOf(focusWidget());
     showTop();
+    if (!hadFocus)
+        return;
+    const QList<QAbstractButton*> rows = m_page->findChildren<QAbstractButton*>();
+    const auto opener = std::ranges::find_if(
+        rows, [&](const QAbstractButton* row) { return !openedBy.isEmpty() && row->accessibleName() == openedBy; });
+    if (opener != rows.end())
+        (*opener)->setFocus(Qt::OtherFocusReason);
+    else if (!rows.isEmpty())
+        rows.first()->setFocus(Qt::OtherFocusReason);
+}
+
+void CreditsView::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_path.empty() && event->matches(QKeySequence::Cancel))
+        back();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void CreditsView::showTop()

@@ -52,6 +52,10 @@ public:
     void push(Destination destination);
     void back();
 
+protected:
+    /// Escape goes back as the Back button does; on the first page it goes on to the window, which closes.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void showTop();
     QWidget* makePage(const Destination& destination);
@@ -59,6 +63,9 @@ private:
     QWidget* makeFontLicenses();
 
     std::vector<Destination> m_path;
+    /// For each page on the path, the name of the row of the page before it that opened it, which gets the focus
+    /// back as the keys go back. The pages are built anew on each visit.
+    QStringList m_openedBy;
     quillox::Text* m_title;
     quillox::Button* m_back;
     QWidget* m_page;

@@ -24,12 +24,18 @@ Stack sideBySide(int spacing, Align alignment, Items items)
 }
 
 QWidget* pictureButton(QWidget* picture, int cornerRadius, const Accessibility& accessibility,
-                       std::function<void()> action)
+                       std::function<void()> action, PictureReach reach)
 {
     auto* button = new CardButton(accessibility.label, {.radius = cornerRadius}, std::move(action));
     button->setFixedSize(picture->maximumSize());
     button->setCursor(Qt::PointingHandCursor);
-    QWidget* both = Layers{{decorative(picture), accessible(button, accessibility)}}.toWidget();
+    if (reach == PictureReach::pointerOnly) {
+        button->setFocusPolicy(Qt::NoFocus);
+        hideFromAccessibility(button);
+    } else {
+        setAccessibility(button, accessibility);
+    }
+    QWidget* both = Layers{{decorative(picture), button}}.toWidget();
     both->setFixedSize(picture->maximumSize());
     return both;
 }

@@ -5,6 +5,7 @@
 #include "Quillox/foundation/controls/Button.h"
 #include "Quillox/foundation/controls/Card.h"
 #include "Quillox/foundation/controls/CardButton.h"
+#include "Quillox/foundation/controls/ChoiceGroup.h"
 #include "Quillox/foundation/controls/GroupedSection.h"
 #include "Quillox/foundation/controls/IconView.h"
 #include "Quillox/foundation/controls/Label.h"

@@ -141,6 +141,65 @@ QJsonObject controlNamed(const QJsonObject& node, const QString& name)
     });
 }
 
+/// The control in focus, and what holds it from the window down.
+struct FocusedControl {
+    QJsonObject control;
+    QList<QJsonObject> holders;
+};
+
+bool findFocused(const QJsonObject& node, QList<QJsonObject>& holders, FocusedControl& found)
+{
+    if (controlRoles.contains(node["role"].toString()) && node["states"].toArray().contains("focused")) {
+        found = {node, holders};
+        return true;
+    }
+    holders.append(node);
+    for (const auto& child : node["children"].toArray()) {
+        if (findFocused(child.toObject(), holders, found))
+            return true;
+    }
+    holders.removeLast();
+    return false;
+}
+
+/// The control in focus in the window so named; an empty control when none has it.
+FocusedControl focusedControlOf(const QString& window)
+{
+    FocusedControl found;
+    QList<QJsonObject> holders;
+    findFocused(treeOfWindow(window), holders, found);
+    return found;
+}
+
+/// Presses the key in the window so named, and expects the focus to come to another control that lies within
+/// everything that holds it, as one scrolled into view does, each time. Answers the names of the controls in turn.
+QStringList expectEachFocusInView(const QString& window, const QString& key, int presses)
+{
+    QStringList names;
+    for (int press = 1; press <= presses; ++press) {
+        const QString before = names.value(names.size() - 1);
+        xdotool({"key", "--clearmodifiers", key});
+        FocusedControl focused;
+        const bool isInView = eventually(
+            [&] {
+                focused = focusedControlOf(window);
+                const QRect box = extentsOf(focused.control);
+                return !focused.control.isEmpty() && focused.control["name"] != before
+                    && std::ranges::all_of(focused.holders, [&](const QJsonObject& holder) {
+                           return extentsOf(holder).isEmpty() || extentsOf(holder).contains(box);
+                       });
+            },
+            std::chrono::seconds(3));
+        const QString name = focused.control["name"].toString();
+        const QRect box = extentsOf(focused.control);
+        EXPECT_TRUE(isInView) << window.toStdString() << ", " << key.toStdString() << " " << press << ": "
+                              << focused.control["role"].toString().toStdString() << " \"" << name.toStdString()
+                              << "\" at " << box.y() << " to " << box.bottom() << " is out of view";
+        names.append(name);
+    }
+    return names;
+}
+
 /// Orca, reading Dovan aloud into its log.
 class ScreenReader {
 public:
@@ -433,6 +492,67 @@ TEST(AccessibilityOnDesktop, TellsOfThePasswordTypedIntoDeepUnlocksSetUpOnlyAMar
     EXPECT_TRUE(hasEvent("object:text-selection-changed"));
 }
 
+TEST(AccessibilityOnDesktop, ScrollsEachControlThatTakesTheFocusIntoViewAllRoundAScrolledWindow)
+{
+    startServices({"accessibility-bus"});
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+
+    // From the About page down its scrolled pane, out through its footer and its pages, and in again at the fan,
+    // which stands above the pane and is drawn over it.
+    openPaneWithTheKeyboard("About");
+    const QStringList stops = expectEachFocusInView("About", "Tab", 24);
+    EXPECT_EQ(stops.count("Dovan leaf"), 2) << stops.join(", ").toStdString();
+    // Each app of the list is one stop, whose icon beside it is for the pointer alone.
+    EXPECT_TRUE(stops.contains("Get Tremlow") && !stops.contains("Tremlow")) << stops.join(", ").toStdString();
+
+    // The acknowledgements, a list longer than their window, in from Back both ways.
+    const QJsonObject credits = controlNamed(treeOfWindow("About"), "Credits");
+    ASSERT_FALSE(credits.isEmpty());
+    click(extentsOf(credits).center());
+    ASSERT_TRUE(settledWindow("Dovan Credits").isValid());
+    ASSERT_TRUE(eventually([] {
+        xdotool({"key", "--clearmodifiers", "Tab"});
+        return focusedControlOf("Dovan Credits").control["name"] == "Open Source Acknowledgments";
+    }));
+    pressKey("space");
+    ASSERT_TRUE(eventually([] { return focusedControlOf("Dovan Credits").control["name"] == "Back"; }));
+    for (const QString key : {"Tab", "shift+Tab"}) {
+        const QStringList packages = expectEachFocusInView("Dovan Credits", key, 20);
+        EXPECT_TRUE(packages.contains("Qt 6") && packages.contains("Back")) << packages.join(", ").toStdString();
+    }
+}
+
+TEST(ScreenReaderOnDesktop, ReturnPressesTheButtonThatAWindowOpensWithTheFocusOn)
+{
+    ScreenReader reader;
+    const RunningDovan program;
+    ASSERT_EQ(dovan({"open-pane", "about"}).exitCode, 0);
+    // What's New opens on its first page, with the focus on its way forward.
+    ASSERT_TRUE(reader.says({"What’s New", "dialog"})) << reader.transcript();
+    ASSERT_TRUE(reader.says({"Next", "push button"})) << reader.transcript();
+    pressKey("Return");
+    EXPECT_TRUE(eventually([] {
+        const QJsonObject notes = treeOfWindow("What’s New");
+        return !findNode(notes, "label", "Page 2 of 2").isEmpty()
+            && focusedControlOf("What’s New").control["name"] == "Done";
+    }));
+    pressKey("Return");
+    EXPECT_TRUE(eventually([] { return windowGeometries("^What’s New$").isEmpty(); }));
+
+    // The sheet of a custom icon opens with the focus on its first Select Image….
+    openPaneWithTheKeyboard("Style");
+    ASSERT_TRUE(reader.says({"Style", "page tab"})) << reader.transcript();
+    for (const char* key : {"Tab", "Tab", "Left"})
+        pressKey(key);
+    ASSERT_TRUE(reader.says({"Add Custom", "radio button"})) << reader.transcript();
+    pressKey("space");
+    ASSERT_TRUE(reader.says({"Add your own icon", "dialog"})) << reader.transcript();
+    ASSERT_TRUE(reader.says({"Select Inactive icon image", "push button"})) << reader.transcript();
+    pressKey("Return");
+    EXPECT_TRUE(reader.says({"Select Inactive icon image", "dialog"})) << reader.transcript();
+    EXPECT_FALSE(windowGeometries("^Select Inactive icon image$").isEmpty());
+}
+
 TEST(ScreenReaderOnDesktop, SpeaksThePopoverAsTheKeyboardGoesThroughItAndSwitchesDovanOn)
 {
     ScreenReader reader;
@@ -538,7 +658,7 @@ TEST(ScreenReaderOnDesktop, SpeaksEachSettingsPaneAsAPageAndItsControlsWithTheir
     EXPECT_TRUE(reader.says({"selected"})) << reader.transcript();
 }
 
-TEST(ScreenReaderOnDesktop, SpeaksEachChoiceOfOneAsARadioButtonInANamedGroup)
+TEST(ScreenReaderOnDesktop, SpeaksEachGroupOfChoicesAsOneStopWithTheArrowsInsideIt)
 {
     ScreenReader reader;
     const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
@@ -546,39 +666,51 @@ TEST(ScreenReaderOnDesktop, SpeaksEachChoiceOfOneAsARadioButtonInANamedGroup)
         QString pane;
         /// From the pane's page, past the pages after it.
         int tabs;
-        QStringList first;
+        /// Tab comes to the chosen one, in its named group.
+        QStringList chosen;
+        /// Right goes to the next.
         QStringList next;
+        /// Tab goes on past the rest of the group.
+        QStringList after;
     } groups[] = {
         {"Start",
          5,
-         {"Activation button", "Left-click", "not selected", "radio button"},
-         {"Right-click", "selected", "radio button"}},
+         {"Activation button", "Right-click", "selected", "radio button"},
+         {"Left-click", "not selected", "radio button"},
+         {"Record Shortcut", "push button"}},
         {"Style",
          2,
          {"Menu bar icon style", "Dovan", "selected", "radio button"},
-         {"Leaf", "not selected", "radio button"}},
+         {"Leaf", "not selected", "radio button"},
+         {"Typography", "System", "selected", "radio button"}},
     };
-    for (const auto& [pane, tabs, first, next] : groups) {
+    for (const auto& [pane, tabs, chosen, next, after] : groups) {
         openPaneWithTheKeyboard(pane);
         ASSERT_TRUE(reader.says({pane, "page tab"})) << reader.transcript();
         for (int press = 0; press < tabs; ++press)
             pressKey("Tab");
-        EXPECT_TRUE(reader.says(first)) << first.join(' ').toStdString() << "\n" << reader.transcript();
-        pressKey("Tab");
+        EXPECT_TRUE(reader.says(chosen)) << chosen.join(' ').toStdString() << "\n" << reader.transcript();
+        pressKey("Right");
         EXPECT_TRUE(reader.says(next)) << next.join(' ').toStdString() << "\n" << reader.transcript();
-    }
-    // The custom icon is named as it shows, and the fonts are a group of their own.
-    for (const QStringList& words : {QStringList{"Caffeine", "radio button"}, QStringList{"Add Custom", "radio button"},
-                                     QStringList{"Typography", "System", "selected", "radio button"}}) {
         pressKey("Tab");
-        EXPECT_TRUE(reader.says(words)) << words.join(' ').toStdString() << "\n" << reader.transcript();
+        EXPECT_TRUE(reader.says(after)) << after.join(' ').toStdString() << "\n" << reader.transcript();
     }
+    // Back into a group, the keys come to its chosen one again, whichever they left it from; the arrows go round.
+    pressKey("shift+Tab");
+    EXPECT_TRUE(reader.says({"Dovan", "selected", "radio button"})) << reader.transcript();
+    pressKey("Left");
+    EXPECT_TRUE(reader.says({"Add Custom", "not selected", "radio button"})) << reader.transcript();
     // Choosing one is heard at once.
     pressKey("Tab");
+    EXPECT_TRUE(reader.says({"Typography", "System", "selected"})) << reader.transcript();
+    pressKey("Right");
     EXPECT_TRUE(reader.says({"OpenDyslexic", "not selected", "radio button"})) << reader.transcript();
     pressKey("space");
     EXPECT_TRUE(reader.says({"space", "selected"})) << reader.transcript();
     EXPECT_TRUE(eventually([] { return storedPreference("dev.brenvale.dovan.typography") == "OpenDyslexic-Regular"; }));
+    // And the footer still comes after the group, whichever of it is the stop now.
+    pressKey("Tab");
+    EXPECT_TRUE(reader.says({"What is Dovan?", "push button"})) << reader.transcript();
 }
 
 TEST(ScreenReaderOnDesktop, SaysDeepControlsNewStateAsItsDialIsPressed)
@@ -675,6 +807,10 @@ TEST(ScreenReaderOnDesktop, ReadsWhatsNewAndTheNotesOfAVersionWithCloseWithinRea
     pressKey("space");
     EXPECT_TRUE(reader.says(lastPage)) << reader.transcript();
     EXPECT_TRUE(reader.tabsTo({"Close", "push button"}, 4)) << reader.transcript();
+    // Escape goes back to the list, as Back does, and from there closes the window.
+    pressKey("Escape");
+    EXPECT_TRUE(reader.says({"Show the notes of release 2.3.0", "push button"})) << reader.transcript();
+    EXPECT_FALSE(windowGeometries("^Versions$").isEmpty());
     pressKey("Escape");
     EXPECT_TRUE(eventually([] { return windowGeometries("^Versions$").isEmpty(); }));
 }
@@ -900,6 +1036,52 @@ TEST(ScreenReaderOnDesktop, SaysEachNewCompanionStatusAndWhyDeepUnlockRefusesAPa
     pressKey("space");
     EXPECT_TRUE(reader.says({"Login password", "password text", "Check your login password and try again."}))
         << reader.transcript();
+}
+
+TEST(ScreenReaderOnDesktop, PressesEachArcadeButtonByKeyboardAndComesBackToTheGame)
+{
+    ScreenReader reader;
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    ASSERT_EQ(dovan({"open-pane", "about"}).exitCode, 0);
+    ASSERT_TRUE(settledWindow("About").isValid());
+    ASSERT_TRUE(reader.says({"About", "frame"})) << reader.transcript();
+    ASSERT_TRUE(reader.tabsTo({"Dovan Arcade", "push button"}, 40)) << reader.transcript();
+    pressKey("space");
+    ASSERT_TRUE(reader.says({"Dovan Arcade", "frame", "Davuzo Zerod", "radio button"})) << reader.transcript();
+
+    // The credits are a page that Return opens and Escape leaves, as Back does.
+    pressKey("shift+Tab");
+    ASSERT_TRUE(reader.says({"Credits & Licenses", "push button"})) << reader.transcript();
+    pressKey("Return");
+    EXPECT_TRUE(reader.says({"Credits & Licenses", "panel"})) << reader.transcript();
+    pressKey("Escape");
+    EXPECT_TRUE(reader.says({"Credits & Licenses", "push button"})) << reader.transcript();
+
+    // The game's screen has the keys; Tab goes round the toolbar and Back to it again, and Return and Space press
+    // the buttons on the way.
+    pressKey("Tab");
+    ASSERT_TRUE(reader.says({"Davuzo Zerod", "radio button"})) << reader.transcript();
+    pressKey("Return");
+    ASSERT_TRUE(reader.says({"Game screen", "image", "Escape pauses"})) << reader.transcript();
+    const std::pair<QString, const char*> buttons[] = {{"Controls", "Return"}, {"Pause", "space"}};
+    for (const auto& [button, key] : buttons) {
+        pressKey("Tab");
+        ASSERT_TRUE(reader.says({button, "push button"})) << reader.transcript();
+        pressKey(key);
+        EXPECT_TRUE(reader.says({button == "Pause" ? "Paused" : button, "dialog"})) << key << "\n"
+                                                                                    << reader.transcript();
+        pressKey("Escape");
+        EXPECT_TRUE(reader.says({button, "push button"})) << reader.transcript();
+    }
+    pressKey("Tab");
+    EXPECT_TRUE(reader.says({"Back", "push button"})) << reader.transcript();
+    pressKey("Tab");
+    EXPECT_TRUE(reader.says({"Game screen", "image"})) << reader.transcript();
+    pressKey("shift+Tab");
+    ASSERT_TRUE(reader.says({"Back", "push button"})) << reader.transcript();
+    pressKey("Return");
+    EXPECT_TRUE(reader.says({"Davuzo Zerod", "radio button"})) << reader.transcript();
+    EXPECT_TRUE(eventually([] { return !windowGeometries("^Dovan Arcade$").isEmpty(); }));
 }
 
 TEST(ScreenReaderOnDesktop, AnswersAPairingAlertByKeyboard)

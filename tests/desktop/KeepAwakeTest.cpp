@@ -195,17 +195,21 @@ TEST(KeepAwakeOnDesktop, DeepControlResetsTheIdleCounterAndLeavesThePointer)
     EXPECT_TRUE(xdotool({"getmouselocation"}).startsWith("x:300 y:200"));
 }
 
-TEST(KeepAwakeOnDesktop, TheStoredShortcutTogglesFromAnotherWindowWhateverTheLocks)
+TEST(KeepAwakeOnDesktop, TheStoredShortcutTogglesFromAnotherWindowWhateverTheLocksAndSaysSo)
 {
+    startServices({"logind", "notifications"});
     const RunningDovan program({{"toggleDovanShortcut", "Ctrl+Alt+K"}});
     QProcess other;
     other.start("xev");
     ASSERT_TRUE(eventually([] { return xdotool({"getactivewindow", "getwindowname"}) == "Event Tester"; }));
 
+    // With nothing of Dovan's on the screen, a notification tells what the keys did.
     xdotool({"key", "ctrl+alt+k"});
     EXPECT_TRUE(becomesActive(true));
+    EXPECT_TRUE(eventuallyLogs("notifications", "body: 'Dovan is now active indefinitely.'"));
     xdotool({"key", "Caps_Lock", "Num_Lock", "ctrl+alt+k"});
     EXPECT_TRUE(becomesActive(false));
+    EXPECT_TRUE(eventuallyLogs("notifications", "body: 'Dovan is now inactive.'"));
     other.kill();
     other.waitForFinished();
 }

@@ -70,6 +70,9 @@ DovanArcadeControlsView::DovanArcadeControlsView(ArcadeGame game, const QuilloxD
     auto* list = new ScrollView(Column{0, {rows}}.padding(tokens.spacing.medium));
     setAccessibility(list, {.label = windowTitle(), .identifier = "arcade.controls.guide"});
     fillWith(list);
+    // Nothing but text, read by scrolling, so the keyboard stops at it.
+    list->setFocusPolicy(Qt::TabFocus);
+    setAccessibility(list, {.label = windowTitle(), .role = QAccessible::Pane});
     setFocusProxy(list);
 }
 

@@ -69,14 +69,13 @@ bool DovanArcadeMacKeyboard::eventFilter(QObject* watched, QEvent* event)
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (type == QEvent::KeyRelease)
         return handleRelease(key);
-    // By the focus, not the receiver: a key that a text field has no use for goes on to the field's parents.
+    // By the focus, not the receiver: a key that a control has no use for goes on to the control's parents.
     const QWidget* focused = QApplication::focusWidget();
-    const bool isEditingText =
-        focused && focused->window() == m_view.window() && focused->testAttribute(Qt::WA_InputMethodEnabled);
-    return !isEditingText && handlePress(key);
+    const bool isPlaying = focused == &m_view || m_view.isAncestorOf(focused);
+    return handlePress(key, isPlaying);
 }
 
-bool DovanArcadeMacKeyboard::handlePress(const QKeyEvent& event)
+bool DovanArcadeMacKeyboard::handlePress(const QKeyEvent& event, bool isPlaying)
 {
     if (event.modifiers() & shortcutModifiers)
         return false;
@@ -89,7 +88,7 @@ bool DovanArcadeMacKeyboard::handlePress(const QKeyEvent& event)
     }
 
     const ArcadeInput buttons = arcadeInputForKey(event.key());
-    if (buttons == ArcadeInput::none)
+    if (buttons == ArcadeInput::none || !isPlaying)
         return false;
     if (const QString source = sourceOf(event); !m_held.contains(source)) {
         m_held.insert(source, buttons);

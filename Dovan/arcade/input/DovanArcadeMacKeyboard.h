@@ -12,7 +12,9 @@ namespace dovan {
 /// ArcadeInput::none for a key that is no button.
 ArcadeInput arcadeInputForKey(int key);
 
-/// Sees the keys of the view's window before the focused widget does, so that Space never presses a toolbar button.
+/// Sees the keys of the view's window before the focused widget does. The console's buttons take the keys while the
+/// focus is in the view, so that Space there never presses a toolbar button, and a control outside it, to which Tab
+/// goes on, has the keys to itself. Escape pauses wherever the focus is.
 class DovanArcadeMacKeyboard : public QObject {
     Q_OBJECT
 
@@ -31,7 +33,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool handlePress(const QKeyEvent& event);
+    bool handlePress(const QKeyEvent& event, bool isPlaying);
     bool handleRelease(const QKeyEvent& event);
     void releaseAllKeys();
 

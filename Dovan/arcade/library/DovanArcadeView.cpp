@@ -79,7 +79,7 @@ void DovanArcadeView::addShortcuts()
         // A cover only selects its game, which is selected already once it has the focus: Return plays it.
         auto* focused = qobject_cast<QAbstractButton*>(window()->focusWidget());
         const bool isCover = focused && m_flow->isAncestorOf(focused);
-        (focused && showsFocusRing(*focused) && !isCover ? focused : m_play)->click();
+        (focused && !isCover ? focused : m_play)->click();
     });
 }
 

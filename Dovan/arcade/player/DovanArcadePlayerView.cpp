@@ -15,10 +15,11 @@ DovanArcadePlayerView::DovanArcadePlayerView(ArcadeGame game, const QuilloxDesig
     , m_session(game, environment)
 {
     setWindowTitle(game.title());
-    // The page takes the focus, for the game. Otherwise the Back button would get it, and a Space meant for the game
-    // would press it.
-    setFocusPolicy(Qt::ClickFocus);
-    fillWith(new DovanArcadeScreen(m_session, tokens), tokens.spacing.small);
+    // The game's screen takes the focus, for the game's keys. Otherwise the Back button would get it, and a Space
+    // meant for the game would press it. From the screen, Tab goes on to the toolbar and Back, and round to it.
+    auto* screen = new DovanArcadeScreen(m_session, tokens);
+    setFocusProxy(screen);
+    fillWith(screen, tokens.spacing.small);
     // clang-format off
     setToolbar(Row{tokens.spacing.small, {
         toolbarButton(tr("Controls"), "questionmark", "arcade.controls", [this] { showControls(); }),

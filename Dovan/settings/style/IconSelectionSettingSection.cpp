@@ -40,18 +40,20 @@ IconSelectionSettingSection::IconSelectionSettingSection(AppState& appState)
 
     const auto& spacing = settingsTokens.family.spacing;
     setAccessibility(this, {.label = tr("Menu bar icon style"), .role = QAccessible::Grouping});
+    const QList<QAbstractButton*> cards{makeStyleCard(dovanIconIndex, "Dovan"),
+                                        makeStyleCard(leafIconIndex, tr("Leaf")),
+                                        makeStyleCard(caffeineIconIndex, tr("Caffeine")), m_customCard};
     // clang-format off
     Row{spacing.medium, {
-        makeStyleCard(dovanIconIndex, "Dovan"),
-        makeStyleCard(leafIconIndex, tr("Leaf")),
-        makeStyleCard(caffeineIconIndex, tr("Caffeine")),
+        cards[0], cards[1], cards[2],
         Column{spacing.small, {m_customCard, m_editButton}}.centered(),
     }}.aligned(Align::top).attachTo(this);
     // clang-format on
+    new ChoiceGroup(this, cards);
     follow(appState, this, [this] { showCustomIcon(); });
 }
 
-QWidget* IconSelectionSettingSection::makeStyleCard(int iconIndex, const QString& title)
+CardPickerItem* IconSelectionSettingSection::makeStyleCard(int iconIndex, const QString& title)
 {
     auto* card = new CardPickerItem(title, {}, [this, iconIndex] {
         m_appState.setUseCustomIcon(false);

@@ -14,7 +14,7 @@ public:
     explicit IconSelectionSettingSection(AppState& appState);
 
 private:
-    QWidget* makeStyleCard(int iconIndex, const QString& title);
+    CardPickerItem* makeStyleCard(int iconIndex, const QString& title);
     void showCustomIcon();
     void selectCustomIcon();
     void editCustomIcon();

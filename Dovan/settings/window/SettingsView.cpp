@@ -93,13 +93,14 @@ bool SettingsView::event(QEvent* event)
 void SettingsView::placeFooterLast()
 {
     // The keyboard goes through the pane before it reaches the footer below it. The order moves only after a widget
-    // that takes the keyboard, and only within a cycle in which it is wrong: a view on its own, whose cycle runs from
-    // the pane's end straight round to the footer, already counts as right. The pane need not follow the page in
-    // the chain either, since it was built before it joined the page, so the whole chain is searched.
+    // that can take the keyboard, and only within a cycle in which it is wrong: a view on its own, whose cycle runs
+    // from the pane's end straight round to the footer, already counts as right. The pane need not follow the page in
+    // the chain either, since it was built before it joined the page, so the whole chain is searched. A choice that
+    // Tab passes over now may be its group's stop later, so it counts too.
     const QWidget* page = m_scroll->widget();
     QWidget* last = nullptr;
     for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
-        if (page && page->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus))
+        if (page && page->isAncestorOf(next) && next->focusPolicy() != Qt::NoFocus)
             last = next;
     }
     if (last && m_footerFocus)

@@ -46,7 +46,8 @@ Stack AppInfoCard::makeContent() const
                                         tokens.radius.large);
     // clang-format off
     return sideBySide(tokens.spacing.medium, Align::top, {
-        pictureButton(icon, tokens.radius.large, opensProduct(m_app), openApp()),
+        pictureButton(icon, tokens.radius.large, opensProduct(m_app), openApp(),
+                      isActive ? PictureReach::everyone : PictureReach::pointerOnly),
         Column{tokens.spacing.tight, {
             new Text(m_app.name, TextStyle::headline, Color::primary, {.isHeading = true}),
             new Text(m_app.summary, TextStyle::body, Color::secondary),
@@ -60,7 +61,7 @@ Stack AppInfoCard::makeContent() const
 Item AppInfoCard::makeGetButton() const
 {
     auto* pill = new zeb::ZebAppPortfolioActionPill(QuilloxResources::localized("appInfo.get"));
-    // Told apart from the icon beside it, which bears the app's name alone.
+    // The one way to the app for the keyboard, since the icon beside it does the same for the pointer alone.
     Accessibility accessibility = opensProduct(m_app);
     accessibility.label = QuilloxResources::localized("appInfo.getApp", {m_app.name});
     return pillButton(pill, accessibility, openApp());

@@ -2,6 +2,7 @@
 
 #include "Quillox/foundation/controls/Accessibility.h"
 #include "Quillox/foundation/controls/CardButton.h"
+#include "Quillox/foundation/controls/ChoiceGroup.h"
 #include "Quillox/foundation/controls/IconView.h"
 #include "Quillox/foundation/controls/Text.h"
 #include "Quillox/foundation/design/Painting.h"
@@ -41,9 +42,13 @@ AppTypographyPicker::AppTypographyPicker(platform::PreferenceStore& preferences,
     // One font of several, each a radio button of the group.
     setAccessibility(this, {.role = QAccessible::Grouping});
     Items cards;
-    for (const auto font : allTypographyFonts)
-        cards.emplace_back(makeCard(font, preview, tokens));
+    QList<QAbstractButton*> choices;
+    for (const auto font : allTypographyFonts) {
+        choices.append(makeCard(font, preview, tokens));
+        cards.emplace_back(choices.back());
+    }
     Grid{columns, tokens.spacing.medium, tokens.spacing.medium, cards}.attachTo(this);
+    new ChoiceGroup(this, choices);
 }
 
 AppTypographyFont AppTypographyPicker::selection() const
@@ -51,8 +56,8 @@ AppTypographyFont AppTypographyPicker::selection() const
     return typographyFontFromRawValue(m_preferences.text(m_storageKey));
 }
 
-QWidget* AppTypographyPicker::makeCard(AppTypographyFont font, const AppTypographyPickerPreview& preview,
-                                       const QuilloxDesignTokens& tokens)
+CardButton* AppTypographyPicker::makeCard(AppTypographyFont font, const AppTypographyPickerPreview& preview,
+                                          const QuilloxDesignTokens& tokens)
 {
     auto* card = new CardButton(displayName(font), {}, [this, font] { choose(font); });
     card->setObjectName(rawValue(font));

@@ -11,6 +11,8 @@
 
 namespace quillox {
 
+class CardButton;
+
 /// The sample texts on each card. An empty one is left out.
 struct AppTypographyPickerPreview {
     QString headline;
@@ -31,8 +33,8 @@ public:
 
 private:
     /// Its object name is the family's raw value.
-    QWidget* makeCard(AppTypographyFont font, const AppTypographyPickerPreview& preview,
-                      const QuilloxDesignTokens& tokens);
+    CardButton* makeCard(AppTypographyFont font, const AppTypographyPickerPreview& preview,
+                         const QuilloxDesignTokens& tokens);
     void choose(AppTypographyFont font);
 
     platform::PreferenceStore& m_preferences;

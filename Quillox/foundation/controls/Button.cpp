@@ -3,6 +3,7 @@
 #include "Quillox/foundation/design/Painting.h"
 #include "Quillox/foundation/design/Typography.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTextDocument>
 
@@ -51,11 +52,41 @@ Look lookOf(const ButtonOptions& options, int emphasis)
     return {capsule(fill, Color(0x2e202230, 0x10ffffff)), label};
 }
 
+/// Shows the focus ring in a window once a key is pressed there. A window that gives a control the focus as it opens
+/// shows none until then, but the keys act on that control, and whoever uses them should see which it is.
+class FocusShownByKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        const int key = static_cast<const QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta)
+            return false;
+        QWidget* window = static_cast<QWidget*>(watched)->window();
+        if (window->testAttribute(Qt::WA_KeyboardFocusChange))
+            return false;
+        window->setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget* focused = window->focusWidget())
+            focused->update();
+        return false;
+    }
+};
+
+void showFocusOnceKeysArePressed()
+{
+    QCoreApplication::instance()->installEventFilter(new FocusShownByKeys(QCoreApplication::instance()));
+}
+Q_COREAPP_STARTUP_FUNCTION(showFocusOnceKeysArePressed)
+
 } // namespace
 
 bool pressesFocusedButton(const QKeyEvent& event, const QWidget& button)
 {
-    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) && showsFocusRing(button);
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) && button.hasFocus();
 }
 
 Button::Button(const QString& title, ButtonOptions options, std::function<void()> action)

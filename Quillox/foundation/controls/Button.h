@@ -66,7 +66,8 @@ private:
     ButtonOptions m_options;
 };
 
-/// Whether the key is Return or Enter, which press the button that shows the focus ring.
+/// Whether the key is Return or Enter, which press the button in focus, however it came by the focus: a screen reader
+/// names the control in focus as the one that the keys act on.
 bool pressesFocusedButton(const QKeyEvent& event, const QWidget& button);
 
 } // namespace quillox

@@ -1,6 +1,7 @@
 #include "Quillox/foundation/controls/SegmentedPicker.h"
 
 #include "Quillox/foundation/controls/Accessibility.h"
+#include "Quillox/foundation/controls/ChoiceGroup.h"
 #include "Quillox/foundation/design/Painting.h"
 #include "Quillox/foundation/design/Typography.h"
 #include "Quillox/foundation/layout/Layout.h"
@@ -78,6 +79,7 @@ SegmentedPicker::SegmentedPicker(const QList<Segment>& segments)
         row.add(expanding(button));
     }
     row.padding(trackPadding).attachTo(this);
+    new ChoiceGroup(this, m_buttons);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 

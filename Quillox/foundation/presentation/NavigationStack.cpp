@@ -2,6 +2,8 @@
 
 #include "Quillox/foundation/Views.h"
 
+#include <QKeyEvent>
+
 namespace quillox {
 namespace {
 
@@ -75,6 +77,14 @@ void NavigationStack::pop()
     if (QWidget* focus = m_pages.back().focus)
         focus->setFocus();
     emit topPageChanged(topPage());
+}
+
+void NavigationStack::keyPressEvent(QKeyEvent* event)
+{
+    if (depth() > 1 && event->matches(QKeySequence::Cancel))
+        pop();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void NavigationStack::add(QWidget* page)

@@ -10,7 +10,8 @@ class Button;
 class StackLayout;
 class Text;
 
-/// A page's title is its windowTitle(). The bar is left out while it would be empty.
+/// A page's title is its windowTitle(). The bar is left out while it would be empty. Escape goes back as the Back
+/// button does, unless a control of the page has a use for the key; on the root page it goes on to the window.
 class NavigationStack : public QWidget {
     Q_OBJECT
 
@@ -32,6 +33,9 @@ public:
 
 signals:
     void topPageChanged(QWidget* page);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct Page {

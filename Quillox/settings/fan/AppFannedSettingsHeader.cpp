@@ -2,7 +2,9 @@
 
 #include "Quillox/foundation/Views.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QScrollArea>
 #include <QTimer>
 
 namespace quillox {
@@ -23,6 +25,10 @@ public:
         connect(&m_place, &QTimer::timeout, this, &HeaderOverlay::place);
         host->installEventFilter(this);
         m_place.start();
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focused) {
+            if (m_header && m_header->isAncestorOf(focused))
+                revealPortal();
+        });
     }
 
 protected:
@@ -65,6 +71,18 @@ private:
         m_header->setGeometry(QRect(found->mapTo(m_host, QPoint()), found->size()));
         m_header->raise();
         takeTabOrderOf(found);
+    }
+
+    /// The header lies over the scrolled content rather than in it, so a scroll area would not follow the keyboard to
+    /// it: each one that holds the portal scrolls it into view instead.
+    void revealPortal()
+    {
+        QWidget* found = portal();
+        for (QWidget* ancestor = found ? found->parentWidget() : nullptr; ancestor && m_host->isAncestorOf(ancestor);
+             ancestor = ancestor->parentWidget()) {
+            if (auto* scroll = qobject_cast<QScrollArea*>(ancestor))
+                scroll->ensureWidgetVisible(found, 0, 0);
+        }
     }
 
     /// The header is the host's child and would come last to the keyboard; it comes where it stands instead, before

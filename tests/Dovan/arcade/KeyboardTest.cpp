@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <gmock/gmock.h>
 
 using namespace dovan;
@@ -143,6 +144,21 @@ TEST_F(ArcadeKeyboard, EscapePausesOnceAndEveryWayOfLettingGoReleasesTheHeldKeys
     EXPECT_THAT(reports,
                 ElementsAre(Report{left, true, "mac.113"}, Report{left, false, "mac.113"},
                             Report{down, true, "mac.116"}, Report{down, false, "mac.116"}));
+}
+
+TEST_F(ArcadeKeyboard, LeavesTheKeysToAControlBesideTheGameButEscapeStillPauses)
+{
+    auto* pause = new QPushButton("Pause", &window);
+    pause->installEventFilter(&passed);
+    pause->show();
+    pause->setFocus();
+    for (const int key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Left}) {
+        EXPECT_TRUE(send(QEvent::KeyPress, key, 65, {}, false, pause)) << key;
+        EXPECT_TRUE(send(QEvent::KeyRelease, key, 65, {}, false, pause)) << key;
+    }
+    EXPECT_FALSE(send(QEvent::KeyPress, Qt::Key_Escape, 9, {}, false, pause));
+    EXPECT_EQ(pauses, 1);
+    EXPECT_TRUE(reports.empty());
 }
 
 } // namespace

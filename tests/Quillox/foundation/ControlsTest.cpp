@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QGlyphRun>
+#include <QPushButton>
 #include <QRawFont>
 #include <QSignalSpy>
 #include <QTest>
@@ -62,6 +63,52 @@ TEST(ReadingText, MovesItsCaretByParagraphWithControlAndTheArrowKeys)
     QTest::keyClick(&text, Qt::Key_Left);
     QTest::keyClick(&text, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(text.textCursor().selectedText(), "Las");
+}
+
+TEST(SegmentedPicker, IsOneStopOfTheKeyboardWithTheArrowsGoingRoundItsSegments)
+{
+    QWidget window;
+    auto* before = new QPushButton("Before", &window);
+    auto* picker = new SegmentedPicker({{5, "5"}, {10, "10"}, {15, "15"}, {30, "30"}});
+    picker->setParent(&window);
+    auto* after = new QPushButton("After", &window);
+    for (QWidget* stop : {static_cast<QWidget*>(before), static_cast<QWidget*>(after)})
+        stop->setFocusPolicy(Qt::TabFocus);
+    picker->setSelection(10);
+    picker->segment(30)->setEnabled(false);
+    QSignalSpy picks(picker, &SegmentedPicker::picked);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+
+    // Tab comes to the selected segment and goes on past the others; the arrows go round, past one that is off.
+    const std::pair<Qt::Key, QWidget*> presses[] = {
+        {Qt::Key_Tab, picker->segment(10)},
+        {Qt::Key_Tab, after},
+        {Qt::Key_Backtab, picker->segment(10)},
+        {Qt::Key_Right, picker->segment(15)},
+        {Qt::Key_Right, picker->segment(5)},
+        {Qt::Key_Left, picker->segment(15)},
+        {Qt::Key_Up, picker->segment(10)},
+        {Qt::Key_Down, picker->segment(15)},
+        {Qt::Key_Tab, after},
+    };
+    for (const auto& [key, focused] : presses) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(QApplication::focusWidget(), focused) << QKeySequence(key).toString().toStdString();
+    }
+    EXPECT_EQ(picks.size(), 0) << "the arrows only move the focus";
+
+    // Space chooses, and the choice is where Tab comes back to.
+    QTest::keyClick(after, Qt::Key_Backtab);
+    QTest::keyClick(picker->segment(10), Qt::Key_Right);
+    QTest::keyClick(picker->segment(15), Qt::Key_Space);
+    ASSERT_EQ(picks.size(), 1);
+    EXPECT_EQ(picks.at(0).at(0).toInt(), 15);
+    QTest::keyClick(picker->segment(15), Qt::Key_Tab);
+    QTest::keyClick(after, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), picker->segment(15));
 }
 
 TEST(CardButton, ShowsTheKeyboardFocusEvenWhereItsBorderIsTheAccent)
