@@ -818,6 +818,37 @@ TEST(ScreenReaderOnDesktop, PlaysAndPausesAGameInTheArcadeByKeyboard)
     EXPECT_TRUE(reader.says({"Dovan Companion", "frame", "push button"})) << reader.transcript();
 }
 
+TEST(ScreenReaderOnDesktop, ReadsTheArcadesLicenceLineByLine)
+{
+    ScreenReader reader;
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    ASSERT_EQ(dovan({"open-pane", "about"}).exitCode, 0);
+    ASSERT_TRUE(settledWindow("About").isValid());
+    ASSERT_TRUE(reader.says({"About", "frame"})) << reader.transcript();
+    ASSERT_TRUE(reader.tabsTo({"Dovan Arcade", "push button"}, 40)) << reader.transcript();
+    pressKey("space");
+    ASSERT_TRUE(reader.says({"Dovan Arcade", "frame"})) << reader.transcript();
+    ASSERT_TRUE(reader.tabsTo({"Credits & Licenses", "push button"}, 12)) << reader.transcript();
+    pressKey("space");
+
+    // The licence opens with the keys in it, and is read a line at a time, not all at once.
+    ASSERT_TRUE(reader.says({"mGBA 0.10 License"})) << reader.transcript();
+    const std::pair<const char*, QString> lines[] = {
+        {"Down", "Copyright © 2013–2022 Jeffrey Pfau"},
+        {"Down", "blank"},
+        {"Down", "mGBA is distributed under the Mozilla Public License"},
+        {"ctrl+Down", "mGBA includes blip_buf"},
+        {"ctrl+Down", "Mozilla Public License Version 2.0"},
+    };
+    for (const auto& [key, line] : lines) {
+        pressKey(key);
+        EXPECT_TRUE(reader.says({line})) << key << "\n" << reader.transcript();
+    }
+    const auto longest = std::max_element(reader.said.begin(), reader.said.end(),
+                                          [](const auto& one, const auto& other) { return one.size() < other.size(); });
+    EXPECT_LT(longest->size(), 200) << longest->toStdString();
+}
+
 TEST(ScreenReaderOnDesktop, AnswersAPairingAlertByKeyboard)
 {
     ScreenReader reader;
