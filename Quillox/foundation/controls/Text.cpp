@@ -18,20 +18,28 @@ constexpr int unlimitedWidth = 1 << 20;
 /// A text that is squeezed keeps room for about this many letters.
 constexpr int narrowestLetters = 4;
 
-/// Pads each digit to the width of the widest, since this Qt cannot ask a font for its tabular figures.
-QList<QTextLayout::FormatRange> equalDigitWidths(const QString& text, const QFont& font)
+/// Pads each digit to the width of the widest, since this Qt cannot ask a font for its tabular figures, when
+/// `equalWidths`; and gives a figure and its neighbour the room that the face wants between them.
+QList<QTextLayout::FormatRange> figureFormats(const QString& text, const QFont& font, bool equalWidths)
 {
     const QFontMetricsF metrics(font);
     qreal widest = 0;
     for (char digit = '0'; digit <= '9'; ++digit)
         widest = std::max(widest, metrics.horizontalAdvance(QChar(digit)));
+    const auto isDigit = [&](qsizetype index) { return index < text.size() && text[index].isDigit(); };
     const auto padding = [&](qsizetype index) {
-        return index < text.size() && text[index].isDigit() ? (widest - metrics.horizontalAdvance(text[index])) / 2 : 0;
+        return equalWidths && isDigit(index) ? (widest - metrics.horizontalAdvance(text[index])) / 2 : 0;
+    };
+    const qreal figureSpacing = Typography::shared().figureSpacing(font);
+    const auto separation = [&](qsizetype index) {
+        const bool isBesideFigure = isDigit(index) || isDigit(index + 1);
+        const bool isBetweenMarks = index + 1 < text.size() && !text[index].isSpace() && !text[index + 1].isSpace();
+        return isBesideFigure && isBetweenMarks ? figureSpacing : 0;
     };
     QList<QTextLayout::FormatRange> ranges;
     for (int index = 0; index < text.size(); ++index) {
         // Spacing follows a letter, so the first one takes both halves of its own.
-        const qreal extra = padding(index) * (index == 0 ? 2 : 1) + padding(index + 1);
+        const qreal extra = padding(index) * (index == 0 ? 2 : 1) + padding(index + 1) + separation(index);
         if (extra <= 0)
             continue;
         QTextCharFormat format;
@@ -115,6 +123,19 @@ int Text::heightForWidth(int width) const
     return layOut(layout, width - margins.left() - margins.right()).grownBy(margins).height();
 }
 
+bool Text::isCut() const
+{
+    if (m_options.isSelectable)
+        return heightForWidth(width()) > height();
+    QTextLayout layout;
+    const QRect area = contentsRect();
+    const QSize needed = layOut(layout, area.width());
+    const int lines = layout.lineCount();
+    const QTextLine last = layout.lineAt(std::max(0, lines - 1));
+    const bool isPastLimit = lines > 0 && last.textStart() + last.textLength() < layout.text().size();
+    return needed.height() > area.height() || isPastLimit;
+}
+
 void Text::paintEvent(QPaintEvent* event)
 {
     if (m_options.isSelectable)
@@ -153,8 +174,7 @@ QSize Text::layOut(QTextLayout& layout, int width) const
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
-    if (m_style.hasMonospacedDigits)
-        layout.setFormats(equalDigitWidths(layout.text(), font()));
+    layout.setFormats(figureFormats(layout.text(), font(), m_style.hasMonospacedDigits));
 
     const QFontMetrics metrics = fontMetrics();
     // Faces that are set tightly get some air between their lines.

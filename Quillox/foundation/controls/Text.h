@@ -34,6 +34,8 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;
+    /// Whether some of it is not shown: it has more lines than room, or than its line limit.
+    bool isCut() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

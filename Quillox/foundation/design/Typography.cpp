@@ -15,6 +15,9 @@ namespace {
 constexpr qreal openDyslexicScale = 0.9;
 constexpr qreal openDyslexicTracking = -0.03;
 constexpr qreal openDyslexicWordSpacing = -0.22;
+/// Its figures fill their whole advance, where its letters keep about a sixth of their size clear, so that
+/// "8:00:45" would run together.
+constexpr qreal openDyslexicFigureSpacing = 0.16;
 
 /// The desktop's font. Where it names none, Qt would fall back on a very wide one.
 QStringList systemFamilies()
@@ -81,8 +84,11 @@ QFont Typography::font(const TextStyle& style, std::optional<AppTypographyFont> 
 {
     const AppTypographyFont chosen = family.value_or(m_family);
     QStringList families = familiesFor(style.design);
-    if (const QString bundled = AppFontRegistrar::familyName(chosen); !bundled.isEmpty())
+    if (const QString bundled = AppFontRegistrar::familyName(chosen); !bundled.isEmpty()) {
         families.prepend(bundled);
+        if (chosen == AppTypographyFont::openDyslexic)
+            m_openDyslexicFamily = bundled;
+    }
 
     QFont font(families);
     const qreal size = style.baseSize * Theme::shared().appearance().textScale;
@@ -98,6 +104,12 @@ QFont Typography::font(const TextStyle& style, std::optional<AppTypographyFont> 
     font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
+}
+
+qreal Typography::figureSpacing(const QFont& font) const
+{
+    const bool isOpenDyslexic = !m_openDyslexicFamily.isEmpty() && font.families().value(0) == m_openDyslexicFamily;
+    return isOpenDyslexic ? font.pixelSize() * openDyslexicFigureSpacing - font.letterSpacing() : 0;
 }
 
 void appTypographyProvider(const QString& storageKey)

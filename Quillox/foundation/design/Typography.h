@@ -32,6 +32,8 @@ public:
     AppTypographyFont family() const { return m_family; }
     /// In the user's family, unless another is given.
     QFont font(const TextStyle& style, std::optional<AppTypographyFont> family = {}) const;
+    /// The room that a figure wants on top of the font's letter spacing, beside a neighbour that is not a space.
+    qreal figureSpacing(const QFont& font) const;
 
 signals:
     void familyChanged();
@@ -40,6 +42,8 @@ private:
     Typography();
 
     AppTypographyFont m_family = AppTypographyFont::system;
+    /// Known once a font in it has been made.
+    mutable QString m_openDyslexicFamily;
     QMetaObject::Connection m_following;
 };
 
