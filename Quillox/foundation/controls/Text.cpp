@@ -129,11 +129,7 @@ bool Text::isCut() const
         return heightForWidth(width()) > height();
     QTextLayout layout;
     const QRect area = contentsRect();
-    const QSize needed = layOut(layout, area.width());
-    const int lines = layout.lineCount();
-    const QTextLine last = layout.lineAt(std::max(0, lines - 1));
-    const bool isPastLimit = lines > 0 && last.textStart() + last.textLength() < layout.text().size();
-    return needed.height() > area.height() || isPastLimit;
+    return layOut(layout, area.width()).height() > area.height();
 }
 
 void Text::paintEvent(QPaintEvent* event)

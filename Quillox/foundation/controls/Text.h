@@ -34,7 +34,7 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;
-    /// Whether some of it is not shown: it has more lines than room, or than its line limit.
+    /// Whether it has more lines than room, so that some are not shown. A line limit's ellipsis is meant, not a cut.
     bool isCut() const;
 
 protected:
