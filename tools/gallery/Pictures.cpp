@@ -57,8 +57,8 @@ bool isCutByParent(const QWidget& widget)
     for (const QWidget* parent = widget.parentWidget(); parent && !widget.isWindow(); parent = parent->parentWidget()) {
         if (qobject_cast<const QAbstractScrollArea*>(parent))
             return false;
-        shown &= QRect(parent->mapTo(widget.window(), QPoint()) - widget.mapTo(widget.window(), QPoint()),
-                       parent->size());
+        shown &=
+            QRect(parent->mapTo(widget.window(), QPoint()) - widget.mapTo(widget.window(), QPoint()), parent->size());
         if (parent->isWindow())
             break;
     }

@@ -24,8 +24,8 @@ TEST(Gallery, RendersEveryPageWithAllItsSymbolsAndFonts)
 TEST(Gallery, CutsOffNoTextInTheWidestFace)
 {
     const QTemporaryDir folder;
-    const auto result =
-        test::run(test::programPath("gallery"), {"--save", folder.path(), "--scheme", "light", "--font", "opendyslexic"});
+    const auto result = test::run(test::programPath("gallery"),
+                                  {"--save", folder.path(), "--scheme", "light", "--font", "opendyslexic"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_THAT(result.errors.toStdString(), Not(HasSubstr("is cut off")));
 }
