@@ -5,6 +5,7 @@
 #include "Quillox/foundation/design/Typography.h"
 #include "Quillox/foundation/layout/Layout.h"
 
+#include <QtMath>
 #include <QRadioButton>
 
 #include <cmath>
@@ -34,7 +35,7 @@ public:
 
     QSize sizeHint() const override
     {
-        const int content = m_segment.icon.isNull() ? fontMetrics().horizontalAdvance(m_segment.title) : iconSide();
+        const int content = m_segment.icon.isNull() ? qCeil(labelWidth(font(), m_segment.title)) : iconSide();
         return {std::max(narrowestSegment, content + 2 * segmentPadding),
                 controlHeight(fontMetrics()) - 2 * trackPadding};
     }
@@ -53,7 +54,7 @@ protected:
         m_segment.icon.paint(canvas, centeredSquare(rect(), iconSide()), color);
         canvas.setPen(color.resolved());
         if (m_segment.icon.isNull())
-            canvas.drawText(rect(), Qt::AlignCenter, m_segment.title);
+            drawLabel(canvas, rect(), Qt::AlignCenter, m_segment.title);
     }
 
 private:

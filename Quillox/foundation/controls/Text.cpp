@@ -18,38 +18,6 @@ constexpr int unlimitedWidth = 1 << 20;
 /// A text that is squeezed keeps room for about this many letters.
 constexpr int narrowestLetters = 4;
 
-/// Pads each digit to the width of the widest, since this Qt cannot ask a font for its tabular figures, when
-/// `equalWidths`; and gives a figure and its neighbour the room that the face wants between them.
-QList<QTextLayout::FormatRange> figureFormats(const QString& text, const QFont& font, bool equalWidths)
-{
-    const QFontMetricsF metrics(font);
-    qreal widest = 0;
-    for (char digit = '0'; digit <= '9'; ++digit)
-        widest = std::max(widest, metrics.horizontalAdvance(QChar(digit)));
-    const auto isDigit = [&](qsizetype index) { return index < text.size() && text[index].isDigit(); };
-    const auto padding = [&](qsizetype index) {
-        return equalWidths && isDigit(index) ? (widest - metrics.horizontalAdvance(text[index])) / 2 : 0;
-    };
-    const qreal figureSpacing = Typography::shared().figureSpacing(font);
-    const auto separation = [&](qsizetype index) {
-        const bool isBesideFigure = isDigit(index) || isDigit(index + 1);
-        const bool isBetweenMarks = index + 1 < text.size() && !text[index].isSpace() && !text[index + 1].isSpace();
-        return isBesideFigure && isBetweenMarks ? figureSpacing : 0;
-    };
-    QList<QTextLayout::FormatRange> ranges;
-    for (int index = 0; index < text.size(); ++index) {
-        // Spacing follows a letter, so the first one takes both halves of its own.
-        const qreal extra = padding(index) * (index == 0 ? 2 : 1) + padding(index + 1) + separation(index);
-        if (extra <= 0)
-            continue;
-        QTextCharFormat format;
-        format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
-        format.setFontLetterSpacing(font.letterSpacing() + extra);
-        ranges.append({index, 1, format});
-    }
-    return ranges;
-}
-
 } // namespace
 
 Text::Text(const QString& text, const TextStyle& style, const Color& color, const TextOptions& options)

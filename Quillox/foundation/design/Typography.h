@@ -5,7 +5,9 @@
 #include "Quillox/foundation/design/TextStyle.h"
 
 #include <QObject>
+#include <QTextLayout>
 
+class QPainter;
 class QWidget;
 
 namespace platform {
@@ -49,6 +51,14 @@ private:
 
 /// Makes every view follow the choice stored under that key of the standard preferences. Once, at launch, is enough.
 void appTypographyProvider(const QString& storageKey);
+
+/// The formats that give the text's figures the room that its font wants beside their neighbours, and with
+/// `equalWidths` one width for every digit, since this Qt cannot ask a font for its tabular figures.
+QList<QTextLayout::FormatRange> figureFormats(const QString& text, const QFont& font, bool equalWidths = false);
+/// Draws one line as QPainter::drawText() does, in the painter's font and pen, with its figures so spaced.
+void drawLabel(QPainter& painter, const QRectF& rect, int flags, const QString& text);
+/// How wide drawLabel() draws it.
+qreal labelWidth(const QFont& font, const QString& text);
 
 /// Gives a widget the style's font, now and whenever the user's family or text size changes.
 void appTypography(QWidget* widget, const TextStyle& style, std::optional<AppTypographyFont> family = {});

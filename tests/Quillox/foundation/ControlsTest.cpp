@@ -190,6 +190,12 @@ TEST(Text, GivesOpenDyslexicsFiguresTheRoomThatItsLettersKeep)
             EXPECT_GE(room, leastRoom - 0.02) << rawValue(family).toStdString();
             EXPECT_LE(room, mostRoom + (style.hasMonospacedDigits ? 0.1 : 0.02)) << rawValue(family).toStdString();
         }
+        // Buttons, segments and menus draw their labels so too.
+        const QFont font = Typography::shared().font(TextStyle::body, family);
+        const qreal labelRoom = (labelWidth(font, time) - QFontMetricsF(font).horizontalAdvance(time)) /
+            (time.size() - 1) / font.pixelSize();
+        EXPECT_NEAR(labelRoom, (leastRoom + mostRoom) / 2, (mostRoom - leastRoom) / 2 + 0.02)
+            << rawValue(family).toStdString();
     }
 }
 
