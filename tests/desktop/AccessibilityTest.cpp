@@ -851,6 +851,43 @@ TEST(ScreenReaderOnDesktop, ReadsTheArcadesLicenceLineByLine)
     EXPECT_LT(longest->size(), 200) << longest->toStdString();
 }
 
+TEST(ArcadeOnDesktop, ThePauseSheetHoldsItsNotesWithinTheSmallestWindowInTheWidestFace)
+{
+    // With no sound service, the game plays on without sound, and the pause menu says so beneath its rows.
+    startServices({"accessibility-bus"});
+    const RunningDovan program(
+        {{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}, {"dev.brenvale.dovan.typography", "OpenDyslexic-Regular"}});
+    ASSERT_EQ(dovan({"open-pane", "about"}).exitCode, 0);
+    const QRect about = settledWindow("About");
+    ASSERT_TRUE(about.isValid());
+    // Its button is the last of the pane, below what the window shows at first.
+    xdotool({"mousemove", QString::number(about.center().x()), QString::number(about.center().y())});
+    xdotool({"click", "--repeat", "30", "--delay", "20", "5"});
+    const QJsonObject opener = controlNamed(treeOfWindow("About"), "Dovan Arcade");
+    ASSERT_FALSE(opener.isEmpty());
+    click(extentsOf(opener).center());
+    ASSERT_TRUE(settledWindow("Dovan Arcade").isValid());
+    xdotool({"search", "--name", "^Dovan Arcade$", "windowsize", "100", "100"});
+    const QRect arcade = settledWindow("Dovan Arcade");
+    EXPECT_EQ(arcade.size(), QSize(560, 480));
+
+    // The chosen game's cover has the keys, and Return plays it.
+    pressKey("Return");
+    const QJsonObject pause = findFirst(treeOfWindow("Dovan Companion: Davuzo Zerod"), [](const QJsonObject& node) {
+        return controlRoles.contains(node["role"].toString()) && node["name"] == "Pause";
+    });
+    ASSERT_FALSE(pause.isEmpty());
+    click(extentsOf(pause).center());
+
+    const QRect sheet = settledWindow("Paused");
+    ASSERT_TRUE(sheet.isValid());
+    EXPECT_TRUE(arcade.contains(sheet)) << "the sheet reaches out of its window";
+    const QJsonObject note =
+        findNode(treeOfWindow("Paused"), "label", "Sound is unavailable on the current audio output.");
+    ASSERT_FALSE(note.isEmpty());
+    EXPECT_TRUE(sheet.contains(extentsOf(note))) << "the note is cut off";
+}
+
 TEST(ScreenReaderOnDesktop, AnswersAPairingAlertByKeyboard)
 {
     ScreenReader reader;
