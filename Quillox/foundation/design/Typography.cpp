@@ -144,10 +144,10 @@ QList<QTextLayout::FormatRange> figureFormats(const QString& text, const QFont& 
         return equalWidths && isDigit(index) ? (widest - metrics.horizontalAdvance(text[index])) / 2 : 0;
     };
     const qreal figureSpacing = Typography::shared().figureSpacing(font);
+    // Between a figure and whatever follows it, a space too, which would otherwise look narrower than the figures'
+    // own gaps; the end of the text needs none.
     const auto separation = [&](qsizetype index) {
-        const bool isBesideFigure = isDigit(index) || isDigit(index + 1);
-        const bool isBetweenMarks = index + 1 < text.size() && !text[index].isSpace() && !text[index + 1].isSpace();
-        return isBesideFigure && isBetweenMarks ? figureSpacing : 0;
+        return index + 1 < text.size() && (isDigit(index) || isDigit(index + 1)) ? figureSpacing : 0;
     };
     QList<QTextLayout::FormatRange> ranges;
     for (int index = 0; index < text.size(); ++index) {

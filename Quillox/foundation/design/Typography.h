@@ -34,7 +34,7 @@ public:
     AppTypographyFont family() const { return m_family; }
     /// In the user's family, unless another is given.
     QFont font(const TextStyle& style, std::optional<AppTypographyFont> family = {}) const;
-    /// The room that a figure wants on top of the font's letter spacing, beside a neighbour that is not a space.
+    /// The room that a figure wants beside its neighbours, on top of the font's letter spacing.
     qreal figureSpacing(const QFont& font) const;
 
 signals:
