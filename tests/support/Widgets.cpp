@@ -3,6 +3,7 @@
 #include "tests/support/Waiting.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,11 @@ QStringList shownTexts(const QWidget& view)
     for (const auto* label : view.findChildren<QLabel*>()) {
         if (label->isVisible())
             texts.append(label->text());
+    }
+    // Long texts are read in a text view of their own.
+    for (const auto* reading : view.findChildren<QPlainTextEdit*>()) {
+        if (reading->isVisible())
+            texts.append(reading->toPlainText());
     }
     return texts;
 }
