@@ -3,9 +3,9 @@
 #include "Quillox/foundation/design/Painting.h"
 #include "Quillox/foundation/design/Typography.h"
 
-#include <QtMath>
 #include <QKeyEvent>
 #include <QTextDocument>
+#include <QtMath>
 
 namespace quillox {
 namespace {

@@ -5,8 +5,8 @@
 #include "Quillox/foundation/design/Typography.h"
 #include "Quillox/foundation/layout/Layout.h"
 
-#include <QtMath>
 #include <QRadioButton>
+#include <QtMath>
 
 #include <cmath>
 

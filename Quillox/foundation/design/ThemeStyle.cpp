@@ -5,11 +5,11 @@
 #include "Quillox/foundation/design/Painting.h"
 #include "Quillox/foundation/design/Typography.h"
 
-#include <QtMath>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOption>
+#include <QtMath>
 
 namespace quillox {
 namespace {

@@ -58,9 +58,8 @@ public:
 
 bool needsFigureRoom(const QFont& font, const QString& text)
 {
-    return Typography::shared().figureSpacing(font) > 0 && std::any_of(text.begin(), text.end(), [](QChar letter) {
-               return letter.isDigit();
-           });
+    return Typography::shared().figureSpacing(font) > 0
+        && std::any_of(text.begin(), text.end(), [](QChar letter) { return letter.isDigit(); });
 }
 
 /// The text as a line of its own, laid out at its natural width.

@@ -2,8 +2,8 @@
 
 #include "Quillox/foundation/design/Typography.h"
 
-#include <QtMath>
 #include <QStyle>
+#include <QtMath>
 
 namespace quillox {
 namespace {

@@ -192,8 +192,8 @@ TEST(Text, GivesOpenDyslexicsFiguresTheRoomThatItsLettersKeep)
         }
         // Buttons, segments and menus draw their labels so too.
         const QFont font = Typography::shared().font(TextStyle::body, family);
-        const qreal labelRoom = (labelWidth(font, time) - QFontMetricsF(font).horizontalAdvance(time)) /
-            (time.size() - 1) / font.pixelSize();
+        const qreal labelRoom = (labelWidth(font, time) - QFontMetricsF(font).horizontalAdvance(time))
+            / (time.size() - 1) / font.pixelSize();
         EXPECT_NEAR(labelRoom, (leastRoom + mostRoom) / 2, (mostRoom - leastRoom) / 2 + 0.02)
             << rawValue(family).toStdString();
     }
