@@ -1084,6 +1084,76 @@ TEST(ScreenReaderOnDesktop, PressesEachArcadeButtonByKeyboardAndComesBackToTheGa
     EXPECT_TRUE(eventually([] { return !windowGeometries("^Dovan Arcade$").isEmpty(); }));
 }
 
+TEST(ScreenReaderOnDesktop, ReadsTheArcadesLicenceLineByLine)
+{
+    ScreenReader reader;
+    const RunningDovan program({{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}});
+    ASSERT_EQ(dovan({"open-pane", "about"}).exitCode, 0);
+    ASSERT_TRUE(settledWindow("About").isValid());
+    ASSERT_TRUE(reader.says({"About", "frame"})) << reader.transcript();
+    ASSERT_TRUE(reader.tabsTo({"Dovan Arcade", "push button"}, 40)) << reader.transcript();
+    pressKey("space");
+    ASSERT_TRUE(reader.says({"Dovan Arcade", "frame"})) << reader.transcript();
+    const QJsonObject credits = controlNamed(treeOfWindow("Dovan Arcade"), "Credits & Licenses");
+    ASSERT_FALSE(credits.isEmpty());
+    click(extentsOf(credits).center());
+
+    // The licence opens with the keys in it, and is read a line at a time, not all at once.
+    ASSERT_TRUE(reader.says({"Select this game.", "mGBA"})) << reader.transcript();
+    const std::pair<const char*, QString> lines[] = {
+        {"Down", "Copyright © 2013–2022 Jeffrey Pfau"},
+        {"Down", "blank"},
+        {"Down", "mGBA is distributed under the Mozilla Public License"},
+        {"Down", "code is at https://github.com/mgba-emu/mgba."},
+        {"Down", "blank"},
+        {"Down", "mGBA includes blip_buf"},
+    };
+    for (const auto& [key, line] : lines) {
+        pressKey(key);
+        EXPECT_TRUE(reader.says({line})) << key << "\n" << reader.transcript();
+    }
+    const auto longest = std::max_element(reader.said.begin(), reader.said.end(),
+                                          [](const auto& one, const auto& other) { return one.size() < other.size(); });
+    EXPECT_LT(longest->size(), 200) << longest->toStdString();
+}
+
+TEST(ArcadeOnDesktop, ThePauseSheetHoldsItsNotesWithinTheSmallestWindowInTheWidestFace)
+{
+    // With no sound service, the game plays on without sound, and the pause menu says so beneath its rows.
+    startServices({"accessibility-bus"});
+    const RunningDovan program(
+        {{"dovan.whatsNew.lastSeenRelease", "2.3.0 (1)"}, {"dev.brenvale.dovan.typography", "OpenDyslexic-Regular"}});
+    ASSERT_EQ(dovan({"open-pane", "about"}).exitCode, 0);
+    const QRect about = settledWindow("About");
+    ASSERT_TRUE(about.isValid());
+    // Its button is the last of the pane, below what the window shows at first.
+    xdotool({"mousemove", QString::number(about.center().x()), QString::number(about.center().y())});
+    xdotool({"click", "--repeat", "30", "--delay", "20", "5"});
+    const QJsonObject opener = controlNamed(treeOfWindow("About"), "Dovan Arcade");
+    ASSERT_FALSE(opener.isEmpty());
+    click(extentsOf(opener).center());
+    ASSERT_TRUE(settledWindow("Dovan Arcade").isValid());
+    xdotool({"search", "--name", "^Dovan Arcade$", "windowsize", "100", "100"});
+    const QRect arcade = settledWindow("Dovan Arcade");
+    EXPECT_EQ(arcade.size(), QSize(560, 480));
+
+    // The chosen game's cover has the keys, and Return plays it.
+    pressKey("Return");
+    const QJsonObject pause = findFirst(treeOfWindow("Dovan Companion: Davuzo Zerod"), [](const QJsonObject& node) {
+        return controlRoles.contains(node["role"].toString()) && node["name"] == "Pause";
+    });
+    ASSERT_FALSE(pause.isEmpty());
+    click(extentsOf(pause).center());
+
+    const QRect sheet = settledWindow("Paused");
+    ASSERT_TRUE(sheet.isValid());
+    EXPECT_TRUE(arcade.contains(sheet)) << "the sheet reaches out of its window";
+    const QJsonObject note =
+        findNode(treeOfWindow("Paused"), "label", "Sound is unavailable on the current audio output.");
+    ASSERT_FALSE(note.isEmpty());
+    EXPECT_TRUE(sheet.contains(extentsOf(note))) << "the note is cut off";
+}
+
 TEST(ScreenReaderOnDesktop, AnswersAPairingAlertByKeyboard)
 {
     ScreenReader reader;

@@ -16,6 +16,7 @@ QStringList shownTexts(const QWidget& view)
         if (label->isVisible())
             texts.append(label->text());
     }
+    // Long texts are read in a text view of their own.
     for (const auto* reading : view.findChildren<QPlainTextEdit*>()) {
         if (reading->isVisible())
             texts.append(reading->toPlainText());

@@ -1,10 +1,12 @@
 #include "tools/gallery/Pictures.h"
 
+#include "Quillox/foundation/controls/Text.h"
 #include "Quillox/foundation/design/Color.h"
 #include "Quillox/foundation/design/Theme.h"
 #include "Quillox/foundation/presentation/Sheet.h"
 #include "tools/gallery/Pages.h"
 
+#include <QAbstractScrollArea>
 #include <QDir>
 #include <QEventLoop>
 #include <QPainter>
@@ -48,6 +50,34 @@ bool savePicture(QWidget& page, int scale, const QString& path)
     return true;
 }
 
+/// Whether a parent cuts the widget off where no scrolling could bring the rest into sight.
+bool isCutByParent(const QWidget& widget)
+{
+    QRect shown = widget.rect();
+    for (const QWidget* parent = widget.parentWidget(); parent && !widget.isWindow(); parent = parent->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea*>(parent))
+            return false;
+        shown &=
+            QRect(parent->mapTo(widget.window(), QPoint()) - widget.mapTo(widget.window(), QPoint()), parent->size());
+        if (parent->isWindow())
+            break;
+    }
+    return shown != widget.rect();
+}
+
+/// Warns of each text that the page does not show whole, as a wide face or a small window might make it.
+bool showsEveryTextWhole(const QWidget& page, const QString& path)
+{
+    bool isWhole = true;
+    for (const auto* text : page.findChildren<quillox::Text*>()) {
+        if (text->isVisible() && !text->text().isEmpty() && (text->isCut() || isCutByParent(*text))) {
+            qWarning("%s: \"%s\" is cut off", qPrintable(path), qPrintable(text->text().left(60)));
+            isWhole = false;
+        }
+    }
+    return isWhole;
+}
+
 } // namespace
 
 bool savePictures(const QString& pageName, const PictureOptions& options)
@@ -63,6 +93,7 @@ bool savePictures(const QString& pageName, const PictureOptions& options)
             const QString suffix = scale == 1 ? QString() : QString("@%1x").arg(scale);
             succeeded &= savePicture(*page, scale, options.folder + '/' + pageName + '-' + scheme + suffix + ".png");
         }
+        succeeded &= showsEveryTextWhole(*page, pageName + '-' + scheme);
     }
     return succeeded;
 }

@@ -9,6 +9,19 @@ using namespace quillox;
 
 namespace dovan {
 
+NavigationStack* makePlayerSheetStack(QWidget* page, const QuilloxDesignTokens& tokens, int windowHeight,
+                                      bool growsWithText)
+{
+    auto* stack = new NavigationStack(page);
+    const int side = 2 * tokens.size.typographyCardMinimumWidth;
+    stack->setFixedWidth(side);
+    stack->setMinimumHeight(side);
+    // A sheet keeps a little of its window clear above and below it; what does not fit then scrolls.
+    const int room = windowHeight - 2 * tokens.spacing.medium;
+    stack->setMaximumHeight(growsWithText ? std::max(side, room) : side);
+    return stack;
+}
+
 DovanArcadePlayerView::DovanArcadePlayerView(ArcadeGame game, const QuilloxDesignTokens& tokens,
                                              const ArcadeEnvironment& environment)
     : m_tokens(tokens)
@@ -52,7 +65,8 @@ void DovanArcadePlayerView::hideEvent(QHideEvent* event)
 
 void DovanArcadePlayerView::showControls()
 {
-    showSheet(new DovanArcadeControlsView(m_session.game(), m_tokens, [this] { closeSheet(AfterSheet::resume); }));
+    showSheet(new DovanArcadeControlsView(m_session.game(), m_tokens, [this] { closeSheet(AfterSheet::resume); }),
+              false);
 }
 
 void DovanArcadePlayerView::showPauseMenu()
@@ -61,14 +75,12 @@ void DovanArcadePlayerView::showPauseMenu()
     connect(menu, &DovanArcadePauseMenu::continueChosen, this, [this] { closeSheet(AfterSheet::resume); });
     connect(menu, &DovanArcadePauseMenu::restartChosen, this, [this] { closeSheet(AfterSheet::restart); });
     connect(menu, &DovanArcadePauseMenu::backChosen, this, [this] { closeSheet(AfterSheet::returnToLibrary); });
-    showSheet(menu);
+    showSheet(menu, true);
 }
 
-void DovanArcadePlayerView::showSheet(QWidget* page)
+void DovanArcadePlayerView::showSheet(QWidget* page, bool growsWithText)
 {
-    auto* stack = new NavigationStack(page);
-    const int side = 2 * m_tokens.size.typographyCardMinimumWidth;
-    stack->setFixedSize(side, side);
+    NavigationStack* stack = makePlayerSheetStack(page, m_tokens, window()->height(), growsWithText);
     stack->setWindowTitle(page->windowTitle());
     appReplacingSheet(this, stack, {.onDismiss = [this] { sheetDismissed(); }});
     page->setFocus();

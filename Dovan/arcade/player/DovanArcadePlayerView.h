@@ -8,6 +8,11 @@
 
 namespace dovan {
 
+/// What a sheet of the player shows: a page in a square of two typography cards' width. With `growsWithText`, it is
+/// as tall as its texts want, as a wide face or large text makes them, while the window still holds it.
+quillox::NavigationStack* makePlayerSheetStack(QWidget* page, const quillox::QuilloxDesignTokens& tokens,
+                                               int windowHeight, bool growsWithText);
+
 class DovanArcadePlayerView : public ArcadePage {
     Q_OBJECT
 
@@ -27,7 +32,7 @@ private:
     void showControls();
     void showPauseMenu();
     /// Pauses for as long as the sheet is shown.
-    void showSheet(QWidget* page);
+    void showSheet(QWidget* page, bool growsWithText);
     void closeSheet(AfterSheet next);
     void sheetDismissed();
 

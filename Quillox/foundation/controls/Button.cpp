@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTextDocument>
+#include <QtMath>
 
 namespace quillox {
 namespace {
@@ -138,7 +139,7 @@ QSize Button::sizeHint() const
         : std::max(textHeight + 2, controlHeight(fontMetrics()) + metricsFor(m_options.size).extraHeight);
     if (m_options.showsIconOnly)
         return {height, height};
-    return {iconAdvance() + fontMetrics().horizontalAdvance(m_title) + 1 + 2 * sidePadding(), height};
+    return {iconAdvance() + qCeil(labelWidth(font(), m_title)) + 1 + 2 * sidePadding(), height};
 }
 
 QSize Button::minimumSizeHint() const
@@ -158,13 +159,14 @@ void Button::paintEvent(QPaintEvent*)
     if (m_options.showsIconOnly)
         return m_options.icon.paint(canvas, centeredSquare(rect(), iconSide()), look.content);
 
+    const int room = width() - iconAdvance() - 2 * sidePadding();
     const QString title =
-        fontMetrics().elidedText(m_title, Qt::ElideRight, width() - iconAdvance() - 2 * sidePadding());
-    const int contentWidth = iconAdvance() + fontMetrics().horizontalAdvance(title);
+        labelWidth(font(), m_title) <= room ? m_title : fontMetrics().elidedText(m_title, Qt::ElideRight, room);
+    const int contentWidth = iconAdvance() + qCeil(labelWidth(font(), title));
     const int x = m_options.style == ButtonStyle::link ? sidePadding() : (width() - contentWidth) / 2;
     m_options.icon.paint(canvas, QRectF(x, 0, iconSide(), height()), look.content);
     canvas.setPen(look.content.resolved());
-    canvas.drawText(rect().adjusted(x + iconAdvance(), 0, 0, 0), Qt::AlignVCenter | Qt::AlignAbsolute, title);
+    drawLabel(canvas, rect().adjusted(x + iconAdvance(), 0, 0, 0), Qt::AlignVCenter | Qt::AlignAbsolute, title);
 }
 
 void Button::keyPressEvent(QKeyEvent* event)

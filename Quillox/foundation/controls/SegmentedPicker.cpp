@@ -7,6 +7,7 @@
 #include "Quillox/foundation/layout/Layout.h"
 
 #include <QRadioButton>
+#include <QtMath>
 
 #include <cmath>
 
@@ -35,7 +36,7 @@ public:
 
     QSize sizeHint() const override
     {
-        const int content = m_segment.icon.isNull() ? fontMetrics().horizontalAdvance(m_segment.title) : iconSide();
+        const int content = m_segment.icon.isNull() ? qCeil(labelWidth(font(), m_segment.title)) : iconSide();
         return {std::max(narrowestSegment, content + 2 * segmentPadding),
                 controlHeight(fontMetrics()) - 2 * trackPadding};
     }
@@ -54,7 +55,7 @@ protected:
         m_segment.icon.paint(canvas, centeredSquare(rect(), iconSide()), color);
         canvas.setPen(color.resolved());
         if (m_segment.icon.isNull())
-            canvas.drawText(rect(), Qt::AlignCenter, m_segment.title);
+            drawLabel(canvas, rect(), Qt::AlignCenter, m_segment.title);
     }
 
 private:

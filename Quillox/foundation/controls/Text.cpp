@@ -18,30 +18,6 @@ constexpr int unlimitedWidth = 1 << 20;
 /// A text that is squeezed keeps room for about this many letters.
 constexpr int narrowestLetters = 4;
 
-/// Pads each digit to the width of the widest, since this Qt cannot ask a font for its tabular figures.
-QList<QTextLayout::FormatRange> equalDigitWidths(const QString& text, const QFont& font)
-{
-    const QFontMetricsF metrics(font);
-    qreal widest = 0;
-    for (char digit = '0'; digit <= '9'; ++digit)
-        widest = std::max(widest, metrics.horizontalAdvance(QChar(digit)));
-    const auto padding = [&](qsizetype index) {
-        return index < text.size() && text[index].isDigit() ? (widest - metrics.horizontalAdvance(text[index])) / 2 : 0;
-    };
-    QList<QTextLayout::FormatRange> ranges;
-    for (int index = 0; index < text.size(); ++index) {
-        // Spacing follows a letter, so the first one takes both halves of its own.
-        const qreal extra = padding(index) * (index == 0 ? 2 : 1) + padding(index + 1);
-        if (extra <= 0)
-            continue;
-        QTextCharFormat format;
-        format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
-        format.setFontLetterSpacing(font.letterSpacing() + extra);
-        ranges.append({index, 1, format});
-    }
-    return ranges;
-}
-
 } // namespace
 
 Text::Text(const QString& text, const TextStyle& style, const Color& color, const TextOptions& options)
@@ -115,6 +91,15 @@ int Text::heightForWidth(int width) const
     return layOut(layout, width - margins.left() - margins.right()).grownBy(margins).height();
 }
 
+bool Text::isCut() const
+{
+    if (m_options.isSelectable)
+        return heightForWidth(width()) > height();
+    QTextLayout layout;
+    const QRect area = contentsRect();
+    return layOut(layout, area.width()).height() > area.height();
+}
+
 void Text::paintEvent(QPaintEvent* event)
 {
     if (m_options.isSelectable)
@@ -153,8 +138,7 @@ QSize Text::layOut(QTextLayout& layout, int width) const
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
-    if (m_style.hasMonospacedDigits)
-        layout.setFormats(equalDigitWidths(layout.text(), font()));
+    layout.setFormats(figureFormats(layout.text(), font(), m_style.hasMonospacedDigits));
 
     const QFontMetrics metrics = fontMetrics();
     // Faces that are set tightly get some air between their lines.

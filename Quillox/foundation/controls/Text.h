@@ -34,6 +34,8 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;
+    /// Whether it has more lines than room, so that some are not shown. A line limit's ellipsis is meant, not a cut.
+    bool isCut() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,11 +3,13 @@
 #include "Platform/appearance/Compositor.h"
 #include "Quillox/foundation/design/Icon.h"
 #include "Quillox/foundation/design/Painting.h"
+#include "Quillox/foundation/design/Typography.h"
 
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOption>
+#include <QtMath>
 
 namespace quillox {
 namespace {
@@ -50,7 +52,7 @@ void paintMenuItem(QPainter& painter, const QStyleOptionMenuItem& item)
     const QRect textRect = rect.adjusted(menuColumnWidth, 0, -menuColumnWidth / 2, 0);
     painter.setFont(item.font);
     painter.setPen(color.resolved());
-    painter.drawText(textRect, flags, item.text.section('\t', 0, 0));
+    drawLabel(painter, textRect, flags, item.text.section('\t', 0, 0));
     painter.setPen(color.opacity(0.6).resolved());
     painter.drawText(textRect, flags | Qt::AlignRight, item.text.section('\t', 1));
 }
@@ -60,7 +62,7 @@ QSize menuItemSize(const QStyleOptionMenuItem& item)
     if (item.menuItemType == QStyleOptionMenuItem::Separator && item.text.isEmpty())
         return {menuColumnWidth, menuSeparatorHeight};
     const QFontMetrics metrics(item.font);
-    return {metrics.horizontalAdvance(item.text.section('\t', 0, 0)) + 2 * menuColumnWidth,
+    return {qCeil(labelWidth(item.font, item.text.section('\t', 0, 0))) + 2 * menuColumnWidth,
             metrics.height() + 2 * menuItemPadding};
 }
 

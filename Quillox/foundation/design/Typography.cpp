@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QWidget>
 
 namespace quillox {
@@ -15,6 +18,9 @@ namespace {
 constexpr qreal openDyslexicScale = 0.9;
 constexpr qreal openDyslexicTracking = -0.03;
 constexpr qreal openDyslexicWordSpacing = -0.22;
+/// Its figures fill their whole advance, where its letters keep about a sixth of their size clear, so that
+/// "8:00:45" would run together.
+constexpr qreal openDyslexicFigureSpacing = 0.16;
 
 /// The desktop's font. Where it names none, Qt would fall back on a very wide one.
 QStringList systemFamilies()
@@ -50,6 +56,23 @@ public:
     }
 };
 
+bool needsFigureRoom(const QFont& font, const QString& text)
+{
+    return Typography::shared().figureSpacing(font) > 0
+        && std::any_of(text.begin(), text.end(), [](QChar letter) { return letter.isDigit(); });
+}
+
+/// The text as a line of its own, laid out at its natural width.
+void layOutLine(QTextLayout& layout, const QFont& font, const QString& text)
+{
+    layout.setText(text);
+    layout.setFont(font);
+    layout.setFormats(figureFormats(text, font));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+}
+
 } // namespace
 
 Typography& Typography::shared()
@@ -81,8 +104,11 @@ QFont Typography::font(const TextStyle& style, std::optional<AppTypographyFont> 
 {
     const AppTypographyFont chosen = family.value_or(m_family);
     QStringList families = familiesFor(style.design);
-    if (const QString bundled = AppFontRegistrar::familyName(chosen); !bundled.isEmpty())
+    if (const QString bundled = AppFontRegistrar::familyName(chosen); !bundled.isEmpty()) {
         families.prepend(bundled);
+        if (chosen == AppTypographyFont::openDyslexic)
+            m_openDyslexicFamily = bundled;
+    }
 
     QFont font(families);
     const qreal size = style.baseSize * Theme::shared().appearance().textScale;
@@ -98,6 +124,68 @@ QFont Typography::font(const TextStyle& style, std::optional<AppTypographyFont> 
     font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
+}
+
+qreal Typography::figureSpacing(const QFont& font) const
+{
+    const bool isOpenDyslexic = !m_openDyslexicFamily.isEmpty() && font.families().value(0) == m_openDyslexicFamily;
+    return isOpenDyslexic ? font.pixelSize() * openDyslexicFigureSpacing - font.letterSpacing() : 0;
+}
+
+QList<QTextLayout::FormatRange> figureFormats(const QString& text, const QFont& font, bool equalWidths)
+{
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        widest = std::max(widest, metrics.horizontalAdvance(QChar(digit)));
+    const auto isDigit = [&](qsizetype index) { return index < text.size() && text[index].isDigit(); };
+    const auto padding = [&](qsizetype index) {
+        return equalWidths && isDigit(index) ? (widest - metrics.horizontalAdvance(text[index])) / 2 : 0;
+    };
+    const qreal figureSpacing = Typography::shared().figureSpacing(font);
+    // Between a figure and whatever follows it, a space too, which would otherwise look narrower than the figures'
+    // own gaps; the end of the text needs none.
+    const auto separation = [&](qsizetype index) {
+        return index + 1 < text.size() && (isDigit(index) || isDigit(index + 1)) ? figureSpacing : 0;
+    };
+    QList<QTextLayout::FormatRange> ranges;
+    for (int index = 0; index < text.size(); ++index) {
+        // Spacing follows a letter, so the first one takes both halves of its own.
+        const qreal extra = padding(index) * (index == 0 ? 2 : 1) + padding(index + 1) + separation(index);
+        if (extra <= 0)
+            continue;
+        QTextCharFormat format;
+        format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+        format.setFontLetterSpacing(font.letterSpacing() + extra);
+        ranges.append({index, 1, format});
+    }
+    return ranges;
+}
+
+void drawLabel(QPainter& painter, const QRectF& rect, int flags, const QString& text)
+{
+    const bool hidesMnemonic = flags & (Qt::TextHideMnemonic | Qt::TextShowMnemonic);
+    const QString shown = hidesMnemonic ? QString(text).replace(QRegularExpression("&(.)"), "\\1") : text;
+    if (!needsFigureRoom(painter.font(), shown))
+        return painter.drawText(rect, flags, text);
+    QTextLayout layout;
+    layOutLine(layout, painter.font(), shown);
+    const QTextLine line = layout.lineAt(0);
+    const auto horizontal = QStyle::visualAlignment(painter.layoutDirection(), Qt::Alignment(flags));
+    const qreal room = rect.width() - line.naturalTextWidth();
+    const qreal x = horizontal & Qt::AlignHCenter ? room / 2 : horizontal & Qt::AlignRight ? room : 0;
+    const qreal depth = rect.height() - line.height();
+    const qreal y = flags & Qt::AlignVCenter ? depth / 2 : flags & Qt::AlignBottom ? depth : 0;
+    layout.draw(&painter, rect.topLeft() + QPointF(x, y));
+}
+
+qreal labelWidth(const QFont& font, const QString& text)
+{
+    if (!needsFigureRoom(font, text))
+        return QFontMetricsF(font).horizontalAdvance(text);
+    QTextLayout layout;
+    layOutLine(layout, font, text);
+    return layout.lineAt(0).naturalTextWidth();
 }
 
 void appTypographyProvider(const QString& storageKey)

@@ -1,6 +1,9 @@
 #include "Quillox/notices/views/NoticeButton.h"
 
+#include "Quillox/foundation/design/Typography.h"
+
 #include <QStyle>
+#include <QtMath>
 
 namespace quillox {
 namespace {
@@ -28,7 +31,7 @@ NoticeButton::NoticeButton(const QString& title, ButtonOptions options, const Lo
 
 QSize NoticeButton::sizeHint() const
 {
-    return {symbolAdvance() + fontMetrics().horizontalAdvance(title()) + 1 + 2 * m_spacing.medium,
+    return {symbolAdvance() + qCeil(labelWidth(font(), title())) + 1 + 2 * m_spacing.medium,
             fontMetrics().height() + 2 * m_spacing.small};
 }
 
@@ -44,14 +47,15 @@ void NoticeButton::paintEvent(QPaintEvent*)
     if (options().showsIconOnly)
         return options().icon.paint(painter, centeredSquare(rect(), symbolSide()), content);
 
-    const auto text =
-        fontMetrics().elidedText(title(), Qt::ElideRight, width() - symbolAdvance() - 2 * m_spacing.medium);
-    const int start = (width() - symbolAdvance() - fontMetrics().horizontalAdvance(text)) / 2;
+    const int room = width() - symbolAdvance() - 2 * m_spacing.medium;
+    const QString text =
+        labelWidth(font(), title()) <= room ? title() : fontMetrics().elidedText(title(), Qt::ElideRight, room);
+    const int start = (width() - symbolAdvance() - qCeil(labelWidth(font(), text))) / 2;
     const QRect symbolArea(start, 0, symbolSide(), height());
     options().icon.paint(painter, QStyle::visualRect(layoutDirection(), rect(), symbolArea), content);
     painter.setPen(content.resolved());
-    painter.drawText(QStyle::visualRect(layoutDirection(), rect(), rect().adjusted(start + symbolAdvance(), 0, 0, 0)),
-                     Qt::AlignVCenter | Qt::AlignLeading, text);
+    drawLabel(painter, QStyle::visualRect(layoutDirection(), rect(), rect().adjusted(start + symbolAdvance(), 0, 0, 0)),
+              Qt::AlignVCenter | Qt::AlignLeading, text);
 }
 
 int NoticeButton::symbolSide() const

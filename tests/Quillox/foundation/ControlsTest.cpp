@@ -2,6 +2,7 @@
 #include "Quillox/foundation/controls/CardButton.h"
 #include "Quillox/foundation/controls/ReadingText.h"
 #include "Quillox/foundation/controls/SegmentedPicker.h"
+#include "Quillox/foundation/controls/Text.h"
 #include "Quillox/foundation/design/AppFontRegistrar.h"
 #include "Quillox/foundation/design/Images.h"
 #include "Quillox/foundation/design/Typography.h"
@@ -210,6 +211,53 @@ TEST(Typography, EveryCharacterShownIsInTheChosenFamilyOrTheSansBehindIt)
             EXPECT_EQ(drawingFamilies("0123456789", font), QStringList{chosen}) << rawValue(family).toStdString();
         }
     }
+}
+
+TEST(Text, GivesOpenDyslexicsFiguresTheRoomThatItsLettersKeep)
+{
+    // Its figures fill their advance, so that without more room "8:00:45" runs together; other faces keep their own.
+    const struct {
+        AppTypographyFont family;
+        qreal leastRoom;
+        qreal mostRoom;
+    } cases[] = {
+        {AppTypographyFont::openDyslexic, 0.1, 0.2},
+        {AppTypographyFont::lexend, 0, 0},
+        {AppTypographyFont::system, 0, 0},
+    };
+    const QString time = "8:00:45";
+    for (const auto& [family, leastRoom, mostRoom] : cases) {
+        for (const TextStyle& style : {TextStyle::body, TextStyle::body.monospacedDigits()}) {
+            Text text(time, style);
+            appTypography(&text, style, family);
+            const QFont font = text.font();
+            const qreal plain = QFontMetricsF(font).horizontalAdvance(time);
+            // Six gaps, each beside a figure; the last figure is followed by none.
+            const qreal room = (text.sizeHint().width() - 1 - plain) / (time.size() - 1) / font.pixelSize();
+            EXPECT_GE(room, leastRoom - 0.02) << rawValue(family).toStdString();
+            EXPECT_LE(room, mostRoom + (style.hasMonospacedDigits ? 0.1 : 0.02)) << rawValue(family).toStdString();
+        }
+        // Buttons, segments and menus draw their labels so too.
+        const QFont font = Typography::shared().font(TextStyle::body, family);
+        const qreal labelRoom = (labelWidth(font, time) - QFontMetricsF(font).horizontalAdvance(time))
+            / (time.size() - 1) / font.pixelSize();
+        EXPECT_NEAR(labelRoom, (leastRoom + mostRoom) / 2, (mostRoom - leastRoom) / 2 + 0.02)
+            << rawValue(family).toStdString();
+    }
+}
+
+TEST(Text, TellsWhenItsRoomCutsLinesOffButNotWhenItsLineLimitEndsThem)
+{
+    const QString sentence = "A long download, a presentation or a backup can finish while you are away.";
+    Text free(sentence);
+    Text limited(sentence, TextStyle::body, Color::primary, {.lineLimit = 1});
+    for (Text* text : {&free, &limited}) {
+        text->resize(120, text->heightForWidth(120));
+        EXPECT_FALSE(text->isCut());
+        text->resize(120, text->fontMetrics().height());
+    }
+    EXPECT_TRUE(free.isCut());
+    EXPECT_FALSE(limited.isCut());
 }
 
 TEST(Typography, TheBundledFamiliesLoadAndShipTheirLicences)

@@ -20,3 +20,12 @@ TEST(Gallery, RendersEveryPageWithAllItsSymbolsAndFonts)
     }
     EXPECT_EQ(QDir(folder.path()).entryList({"*.png"}).size(), pages.size());
 }
+
+TEST(Gallery, CutsOffNoTextInTheWidestFace)
+{
+    const QTemporaryDir folder;
+    const auto result = test::run(test::programPath("gallery"),
+                                  {"--save", folder.path(), "--scheme", "light", "--font", "opendyslexic"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_THAT(result.errors.toStdString(), Not(HasSubstr("is cut off")));
+}
