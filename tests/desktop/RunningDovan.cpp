@@ -331,7 +331,10 @@ double steadyGrowthPerStep(const MemorySamples& samples)
 
 RunningDovan::~RunningDovan()
 {
-    if (isRunning())
+    // Killed, it would never look for what it leaked.
+    if (isRunning() && checksLeaksAtExit)
+        EXPECT_EQ(stop(SIGTERM), 0) << "Dovan did not quit cleanly when the session ended it";
+    else if (isRunning())
         stop(SIGKILL);
     if (testing::Test::HasFailure())
         std::cerr << "Dovan's log:\n" << log().toStdString();

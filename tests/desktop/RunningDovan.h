@@ -94,7 +94,8 @@ public:
     /// Starts Dovan as a user who has been through the introduction and wants no window at launch, unless the
     /// preferences say otherwise, and waits until it answers.
     explicit RunningDovan(const QVariantMap& preferences = {});
-    /// Kills it, and prints its log if the test has failed.
+    /// Kills it, or ends it as a session does where the leak checker is to see its exit, and prints its log if the
+    /// test has failed.
     ~RunningDovan();
 
     qint64 processID() const { return m_process.processId(); }
