@@ -39,8 +39,8 @@ QCoro::Task<QImage> downloadArtwork(ZebAppStoreSession session, QUrl url, std::s
     const auto response = co_await session.client->send(request, cancellation);
     if (!response.isSuccess())
         co_return QImage();
-    const auto decoding
-        = platform::runInBackground(*QThreadPool::globalInstance(), [bytes = response.body] { return decode(bytes); });
+    const auto decoding =
+        platform::runInBackground(*QThreadPool::globalInstance(), [bytes = response.body] { return decode(bytes); });
     co_return co_await decoding;
 }
 

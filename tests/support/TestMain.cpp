@@ -71,7 +71,8 @@ public:
         quitDovan();
         const QFileInfo prefixFile(prefix());
         for (const auto& report : prefixFile.dir().entryInfoList({prefixFile.fileName() + ".*"}, QDir::Files))
-            ADD_FAILURE() << report.fileName().toStdString() << ":\n" << test::readFile(report.filePath()).toStdString();
+            ADD_FAILURE() << report.fileName().toStdString() << ":\n"
+                          << test::readFile(report.filePath()).toStdString();
     }
 
 private:
@@ -80,9 +81,10 @@ private:
     /// Ends the Dovan that a command started in the background and the test left running, as logging out would.
     static void quitDovan()
     {
-        const auto owner = test::run("gdbus", {"call", "--session", "--dest", "org.freedesktop.DBus", "--object-path",
-                                               "/org/freedesktop/DBus", "--method",
-                                               "org.freedesktop.DBus.GetConnectionUnixProcessID", "com.pellworth.Dovan"});
+        const auto owner =
+            test::run("gdbus",
+                      {"call", "--session", "--dest", "org.freedesktop.DBus", "--object-path", "/org/freedesktop/DBus",
+                       "--method", "org.freedesktop.DBus.GetConnectionUnixProcessID", "com.pellworth.Dovan"});
         const auto processID = QRegularExpression(R"(uint32 (\d+))").match(owner.output).captured(1).toInt();
         if (processID <= 0 || kill(processID, SIGTERM) != 0)
             return;

@@ -55,11 +55,10 @@ private:
                 if (const auto picture = frame.toImage(); !picture.isNull())
                     emit m_output.frameDecoded(picture);
             });
-            connect(&player, &QMediaPlayer::errorOccurred, &player,
-                    [this](QMediaPlayer::Error, const QString& reason) {
-                        qCWarning(logVideo) << "Cannot play" << m_path << reason;
-                        emit m_output.failed();
-                    });
+            connect(&player, &QMediaPlayer::errorOccurred, &player, [this](QMediaPlayer::Error, const QString& reason) {
+                qCWarning(logVideo) << "Cannot play" << m_path << reason;
+                emit m_output.failed();
+            });
             player.setVideoSink(&sink);
             player.setLoops(QMediaPlayer::Infinite);
             player.setSource(QUrl::fromLocalFile(m_path));
