@@ -17,7 +17,8 @@ namespace platform {
 /// orders the hand-over by its own locks, which a thread sanitizer cannot see, since Qt is not built with one: all
 /// that the sender wrote before and the receiver reads after, the work's own captures first, would look like a race.
 /// So the work also tells the sanitizer of the hand-over, at its own address, which both sides know without reading
-/// anything of it. Elsewhere it is the work alone.
+/// anything of it; and of the way back, since Qt may destroy the work on either thread, once both are done with it
+/// by a reference count of its own. Elsewhere it is the work alone.
 template<typename Work>
 class HandedOver {
 public:
@@ -38,13 +39,15 @@ public:
     }
     HandedOver& operator=(const HandedOver&) = delete;
     HandedOver& operator=(HandedOver&&) = delete;
-    ~HandedOver() = default;
+    ~HandedOver() { markReceived(); }
 
     decltype(auto) operator()()
     {
-#if defined(__SANITIZE_THREAD__)
-        __tsan_acquire(this);
-#endif
+        markReceived();
+        const struct Done {
+            HandedOver& work;
+            ~Done() { work.markSent(); }
+        } done{*this};
         return m_work();
     }
 
@@ -53,6 +56,13 @@ private:
     {
 #if defined(__SANITIZE_THREAD__)
         __tsan_release(this);
+#endif
+    }
+
+    void markReceived()
+    {
+#if defined(__SANITIZE_THREAD__)
+        __tsan_acquire(this);
 #endif
     }
 
