@@ -70,6 +70,12 @@ void startSwaySession()
     qputenv("DISPLAY", readFile("/run/sway/display").trimmed());
     qputenv("XDG_SESSION_TYPE", "wayland");
     qputenv("SWAYSOCK", swaySocket().toUtf8());
+    // libwayland-client keeps no frame pointers, so the leak checker's quick walk of a stack ends there, short of
+    // the functions that tell whose memory it is. Its programs here walk their stacks by their debugging information.
+    if constexpr (checksLeaksAtExit) {
+        const auto options = qgetenv("ASAN_OPTIONS");
+        qputenv("ASAN_OPTIONS", options + (options.isEmpty() ? "" : ":") + "fast_unwind_on_malloc=0");
+    }
 }
 
 QStringList logindHolds()
