@@ -55,15 +55,25 @@ void isolate(const QTemporaryDir& home)
     qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-/// Under the leak checker, what each program of ours finds at its exit lands in the desktop's logs, where a
-/// program started in the background cannot hide it, and fails the test that started the program.
-class ExitReports : public testing::Environment {
+/// Whether the programs of this build are checked by a sanitizer as they run.
+constexpr bool isSanitized =
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    true;
+#else
+    false;
+#endif
+
+/// Under a sanitizer, what each program of ours reports, a race as it happens or a leak at its exit, lands in the
+/// desktop's logs, where a program started in the background cannot hide it, and fails the test that started it.
+class SanitizerReports : public testing::Environment {
 public:
-    ExitReports()
+    SanitizerReports()
     {
         // Read at each program's start: this test program has read its own already.
-        const auto options = qgetenv("ASAN_OPTIONS");
-        qputenv("ASAN_OPTIONS", options + (options.isEmpty() ? "" : ":") + "log_path=" + prefix().toUtf8());
+        for (const char* name : {"ASAN_OPTIONS", "TSAN_OPTIONS"}) {
+            const auto options = qgetenv(name);
+            qputenv(name, options + (options.isEmpty() ? "" : ":") + "log_path=" + prefix().toUtf8());
+        }
     }
 
     void TearDown() override
@@ -119,8 +129,8 @@ int main(int argc, char** argv)
     } else if (!qEnvironmentVariableIsSet("PRIVATE_DESKTOP")) {
         return QProcess::execute(test::sourcePath("tools/desktop/private-desktop"),
                                  QStringList{platform::executablePath()} + arguments);
-    } else if (test::checksLeaksAtExit) {
-        testing::AddGlobalTestEnvironment(new ExitReports);
+    } else if (isSanitized) {
+        testing::AddGlobalTestEnvironment(new SanitizerReports);
     }
 
     const QApplication application(argc, argv);
