@@ -140,6 +140,22 @@ QJsonObject controlNamed(const QJsonObject& node, const QString& name)
     });
 }
 
+/// Where the leak checker runs, lets the programs started from here on pass over what Qt's bridge to a screen reader
+/// loses, as screen-reader-leaks.supp tells.
+void allowTheScreenReaderBridgesLeaks()
+{
+    const QString path = qEnvironmentVariable("PRIVATE_DESKTOP") + "/leaks.supp";
+    QFile combined(path);
+    if (!combined.open(QIODevice::WriteOnly)
+        || combined.write(readFile(sourcePath("tests/leaks.supp")) + '\n'
+                          + readFile(sourcePath("tests/screen-reader-leaks.supp")))
+            < 0)
+        throw std::runtime_error("Cannot write the suppressions for a screen reader");
+    qputenv("LSAN_OPTIONS", "suppressions=" + path.toUtf8() + ":print_suppressions=0");
+    // The bridge's own function keeps none.
+    walkStacksPastLibrariesWithoutFramePointers();
+}
+
 /// Orca, reading Dovan aloud into its log.
 class ScreenReader {
 public:
@@ -159,6 +175,8 @@ public:
             if (!stored.open(QIODevice::WriteOnly) || stored.write(QJsonDocument(file).toJson()) < 0)
                 throw std::runtime_error("Cannot store the screen reader's settings");
         }
+        if constexpr (checksLeaksAtExit)
+            allowTheScreenReaderBridgesLeaks();
         startServices({"accessibility-bus", "sound", "speech", "screen-reader"});
     }
 

@@ -70,11 +70,16 @@ void startSwaySession()
     qputenv("DISPLAY", readFile("/run/sway/display").trimmed());
     qputenv("XDG_SESSION_TYPE", "wayland");
     qputenv("SWAYSOCK", swaySocket().toUtf8());
-    // libwayland-client keeps no frame pointers, so the leak checker's quick walk of a stack ends there, short of
-    // the functions that tell whose memory it is. Its programs here walk their stacks by their debugging information.
+    // libwayland-client keeps none.
+    walkStacksPastLibrariesWithoutFramePointers();
+}
+
+void walkStacksPastLibrariesWithoutFramePointers()
+{
     if constexpr (checksLeaksAtExit) {
         const auto options = qgetenv("ASAN_OPTIONS");
-        qputenv("ASAN_OPTIONS", options + (options.isEmpty() ? "" : ":") + "fast_unwind_on_malloc=0");
+        qputenv("ASAN_OPTIONS",
+                options + (options.isEmpty() ? "" : ":") + "fast_unwind_on_malloc=0:malloc_context_size=16");
     }
 }
 

@@ -33,6 +33,10 @@ QString swaySocket();
 /// Starts sway, and gives every program started from now on the environment that a sway session gives its own, with
 /// no choice of Qt's platform made.
 void startSwaySession();
+/// Where the leak checker runs, has the programs started from here on walk the stacks of what they allocate by their
+/// debugging information, past the libraries that keep no frame pointers, where a quick walk stops short of the
+/// functions that tell whose memory it is. It is slow, so only as deep as those functions lie.
+void walkStacksPastLibrariesWithoutFramePointers();
 
 /// What logind lists as held by Dovan, sorted: "handle-lid-switch", "idle", "sleep".
 QStringList logindHolds();
