@@ -144,6 +144,8 @@ QJsonObject controlNamed(const QJsonObject& node, const QString& name)
 /// loses, as screen-reader-leaks.supp tells.
 void allowTheScreenReaderBridgesLeaks()
 {
+    if constexpr (!checksLeaksAtExit)
+        return;
     const QString path = qEnvironmentVariable("PRIVATE_DESKTOP") + "/leaks.supp";
     QFile combined(path);
     if (!combined.open(QIODevice::WriteOnly)
@@ -175,8 +177,7 @@ public:
             if (!stored.open(QIODevice::WriteOnly) || stored.write(QJsonDocument(file).toJson()) < 0)
                 throw std::runtime_error("Cannot store the screen reader's settings");
         }
-        if constexpr (checksLeaksAtExit)
-            allowTheScreenReaderBridgesLeaks();
+        allowTheScreenReaderBridgesLeaks();
         startServices({"accessibility-bus", "sound", "speech", "screen-reader"});
     }
 
