@@ -1,9 +1,9 @@
 #include "ZebAppPortfolioCore/ArtworkDownload.h"
 
+#include "Platform/events/Background.h"
+
 #include <QBuffer>
-#include <QCoroFuture>
 #include <QImageReader>
-#include <QPromise>
 #include <QThreadPool>
 
 namespace zeb {
@@ -31,17 +31,6 @@ QImage decode(QByteArray bytes)
     return image.scaled(maximumKeptSide, maximumKeptSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-QFuture<QImage> decodeInBackground(const QByteArray& bytes)
-{
-    const auto promise = std::make_shared<QPromise<QImage>>();
-    promise->start();
-    QThreadPool::globalInstance()->start([promise, bytes] {
-        promise->addResult(decode(bytes));
-        promise->finish();
-    });
-    return promise->future();
-}
-
 } // namespace
 
 QCoro::Task<QImage> downloadArtwork(ZebAppStoreSession session, QUrl url, std::stop_token cancellation)
@@ -50,7 +39,8 @@ QCoro::Task<QImage> downloadArtwork(ZebAppStoreSession session, QUrl url, std::s
     const auto response = co_await session.client->send(request, cancellation);
     if (!response.isSuccess())
         co_return QImage();
-    const auto decoding = decodeInBackground(response.body);
+    const auto decoding =
+        platform::runInBackground(*QThreadPool::globalInstance(), [bytes = response.body] { return decode(bytes); });
     co_return co_await decoding;
 }
 

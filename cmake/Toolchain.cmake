@@ -22,9 +22,9 @@ add_compile_options(-Wall -Wextra $<$<BOOL:${DOVAN_WARNINGS_AS_ERRORS}>:-Werror>
 add_compile_options("$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-maybe-uninitialized>")
 add_compile_options($<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-dangling-pointer>)
 add_link_options(LINKER:--as-needed,--gc-sections)
-if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[a-z,]*address")
-    # AddressSanitizer finds the crypt_r() that it wraps when the program starts. PAM loads libcrypt only later, and
-    # would then call through a null pointer, so the program carries libcrypt from the start.
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[a-z,]*(address|thread)")
+    # AddressSanitizer and ThreadSanitizer find the crypt_r() that they wrap when the program starts. PAM loads
+    # libcrypt only later, and would then call through a null pointer, so the program carries libcrypt from the start.
     add_link_options(LINKER:--push-state,--no-as-needed,-lcrypt,--pop-state)
 endif()
 

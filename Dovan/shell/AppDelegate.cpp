@@ -135,7 +135,11 @@ AppDelegate::AppDelegate(platform::InstanceService& instance)
 {
 }
 
-AppDelegate::~AppDelegate() = default;
+AppDelegate::~AppDelegate()
+{
+    // A request that came in as Dovan quit is still queued, and would otherwise be answered by parts already gone.
+    m_instance.stopServing();
+}
 
 void AppDelegate::applicationDidFinishLaunching()
 {

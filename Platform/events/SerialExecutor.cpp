@@ -26,6 +26,9 @@ SerialExecutor::~SerialExecutor()
 void SerialExecutor::waitUntilIdle()
 {
     submit([] {}).wait();
+    // The event loop may not look at the signal again, as when the application quits, so whoever waits for the jobs
+    // done by now is told at once: they resume from the events that are still delivered.
+    resumeWaiters();
 }
 
 void SerialExecutor::enqueue(std::function<void()> job)

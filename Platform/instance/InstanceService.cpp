@@ -67,6 +67,8 @@ public:
         const bool isStandard = message.interface() == applicationInterface;
         if (!isStandard && !message.interface().isEmpty() && message.interface() != instanceObject().interface)
             return false;
+        if (!isServing)
+            return connection.send(message.createErrorReply(QDBusError::Failed, "Dovan is quitting."));
         for (const auto& method : std::as_const(isStandard ? standardMethods : ownMethods)) {
             if (method.name != message.member())
                 continue;
@@ -88,6 +90,7 @@ public:
 
     QList<Method> standardMethods;
     QList<Method> ownMethods;
+    bool isServing = true;
 };
 
 InstanceService::InstanceService()
@@ -115,6 +118,13 @@ void InstanceService::serve(Handlers handlers, QList<Method> methods)
 {
     m_object->standardMethods = applicationMethods(handlers);
     m_object->ownMethods = std::move(methods);
+}
+
+void InstanceService::stopServing()
+{
+    m_object->isServing = false;
+    m_object->standardMethods.clear();
+    m_object->ownMethods.clear();
 }
 
 void InstanceService::announceControlReload(const QString& kind)

@@ -43,6 +43,8 @@ public:
     /// Requests wait for the event loop, so whatever is served before it runs misses none.
     Claim claim();
     void serve(Handlers handlers, QList<Method> methods);
+    /// From here on, every request is refused, so that none reaches the handlers once what they call into is going.
+    void stopServing();
 
     /// Sends the signal ReloadControl.
     void announceControlReload(const QString& kind);

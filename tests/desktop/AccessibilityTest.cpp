@@ -200,6 +200,24 @@ QStringList expectEachFocusInView(const QString& window, const QString& key, int
     return names;
 }
 
+/// Where the leak checker runs, lets the programs started from here on pass over what Qt's bridge to a screen reader
+/// loses, as screen-reader-leaks.supp tells.
+void allowTheScreenReaderBridgesLeaks()
+{
+    if constexpr (!checksLeaksAtExit)
+        return;
+    const QString path = qEnvironmentVariable("PRIVATE_DESKTOP") + "/leaks.supp";
+    QFile combined(path);
+    if (!combined.open(QIODevice::WriteOnly)
+        || combined.write(readFile(sourcePath("tests/leaks.supp")) + '\n'
+                          + readFile(sourcePath("tests/screen-reader-leaks.supp")))
+            < 0)
+        throw std::runtime_error("Cannot write the suppressions for a screen reader");
+    qputenv("LSAN_OPTIONS", "suppressions=" + path.toUtf8() + ":print_suppressions=0");
+    // The bridge's own function keeps none.
+    walkStacksPastLibrariesWithoutFramePointers();
+}
+
 /// Orca, reading Dovan aloud into its log.
 class ScreenReader {
 public:
@@ -219,6 +237,7 @@ public:
             if (!stored.open(QIODevice::WriteOnly) || stored.write(QJsonDocument(file).toJson()) < 0)
                 throw std::runtime_error("Cannot store the screen reader's settings");
         }
+        allowTheScreenReaderBridgesLeaks();
         startServices({"accessibility-bus", "sound", "speech", "screen-reader"});
     }
 

@@ -227,6 +227,9 @@ TEST(KeepAwakeOnDesktop, MemoryStaysFlatThroughHundredsOfCountdownsLinksAndNotif
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer keeps what is freed aside for a while, so memory says nothing";
+#elif defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "ThreadSanitizer's record of each thread's recent accesses grows with what the program does, up "
+                    "to a limit of its own, so memory says nothing";
 #endif
     startServices({"logind", "notifications", "tray"});
     // A countdown of two seconds ends in a twenty-fifth of one.

@@ -70,6 +70,17 @@ void startSwaySession()
     qputenv("DISPLAY", readFile("/run/sway/display").trimmed());
     qputenv("XDG_SESSION_TYPE", "wayland");
     qputenv("SWAYSOCK", swaySocket().toUtf8());
+    // libwayland-client keeps none.
+    walkStacksPastLibrariesWithoutFramePointers();
+}
+
+void walkStacksPastLibrariesWithoutFramePointers()
+{
+    if constexpr (checksLeaksAtExit) {
+        const auto options = qgetenv("ASAN_OPTIONS");
+        qputenv("ASAN_OPTIONS",
+                options + (options.isEmpty() ? "" : ":") + "fast_unwind_on_malloc=0:malloc_context_size=16");
+    }
 }
 
 QStringList logindHolds()
@@ -331,7 +342,10 @@ double steadyGrowthPerStep(const MemorySamples& samples)
 
 RunningDovan::~RunningDovan()
 {
-    if (isRunning())
+    // Killed, it would never look for what it leaked.
+    if (isRunning() && checksLeaksAtExit)
+        EXPECT_EQ(stop(SIGTERM), 0) << "Dovan did not quit cleanly when the session ended it";
+    else if (isRunning())
         stop(SIGKILL);
     if (testing::Test::HasFailure())
         std::cerr << "Dovan's log:\n" << log().toStdString();

@@ -33,6 +33,10 @@ QString swaySocket();
 /// Starts sway, and gives every program started from now on the environment that a sway session gives its own, with
 /// no choice of Qt's platform made.
 void startSwaySession();
+/// Where the leak checker runs, has the programs started from here on walk the stacks of what they allocate by their
+/// debugging information, past the libraries that keep no frame pointers, where a quick walk stops short of the
+/// functions that tell whose memory it is. It is slow, so only as deep as those functions lie.
+void walkStacksPastLibrariesWithoutFramePointers();
 
 /// What logind lists as held by Dovan, sorted: "handle-lid-switch", "idle", "sleep".
 QStringList logindHolds();
@@ -94,7 +98,8 @@ public:
     /// Starts Dovan as a user who has been through the introduction and wants no window at launch, unless the
     /// preferences say otherwise, and waits until it answers.
     explicit RunningDovan(const QVariantMap& preferences = {});
-    /// Kills it, and prints its log if the test has failed.
+    /// Kills it, or ends it as a session does where the leak checker is to see its exit, and prints its log if the
+    /// test has failed.
     ~RunningDovan();
 
     qint64 processID() const { return m_process.processId(); }

@@ -6,6 +6,15 @@
 
 namespace test {
 
+/// Whether the programs of this build look for the memory they leaked as they exit, which they do only when they end
+/// by themselves: as a session ends them, not by SIGKILL.
+constexpr bool checksLeaksAtExit =
+#if defined(__SANITIZE_ADDRESS__)
+    true;
+#else
+    false;
+#endif
+
 struct CommandResult {
     int exitCode = -1;
     /// Both without the final line break.

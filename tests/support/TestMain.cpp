@@ -3,9 +3,13 @@
 #include "tests/support/Waiting.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 #if defined(__SANITIZE_THREAD__)
 #include <dlfcn.h>
@@ -51,6 +55,58 @@ void isolate(const QTemporaryDir& home)
     qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+/// Whether the programs of this build are checked by a sanitizer as they run.
+constexpr bool isSanitized =
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    true;
+#else
+    false;
+#endif
+
+/// Under a sanitizer, what each program of ours reports, a race as it happens or a leak at its exit, lands in the
+/// desktop's logs, where a program started in the background cannot hide it, and fails the test that started it.
+class SanitizerReports : public testing::Environment {
+public:
+    SanitizerReports()
+    {
+        // Read at each program's start: this test program has read its own already.
+        for (const char* name : {"ASAN_OPTIONS", "TSAN_OPTIONS"}) {
+            const auto options = qgetenv(name);
+            qputenv(name, options + (options.isEmpty() ? "" : ":") + "log_path=" + prefix().toUtf8());
+        }
+    }
+
+    void TearDown() override
+    {
+        quitDovan();
+        const QFileInfo prefixFile(prefix());
+        for (const auto& report : prefixFile.dir().entryInfoList({prefixFile.fileName() + ".*"}, QDir::Files))
+            ADD_FAILURE() << report.fileName().toStdString() << ":\n"
+                          << test::readFile(report.filePath()).toStdString();
+    }
+
+private:
+    static QString prefix() { return qEnvironmentVariable("PRIVATE_DESKTOP") + "/logs/sanitizer"; }
+
+    /// Ends the Dovan that a command started in the background and the test left running, as logging out would.
+    static void quitDovan()
+    {
+        const auto owner =
+            test::run("gdbus",
+                      {"call", "--session", "--dest", "org.freedesktop.DBus", "--object-path", "/org/freedesktop/DBus",
+                       "--method", "org.freedesktop.DBus.GetConnectionUnixProcessID", "com.pellworth.Dovan"});
+        const auto processID = QRegularExpression(R"(uint32 (\d+))").match(owner.output).captured(1).toInt();
+        if (processID <= 0 || kill(processID, SIGTERM) != 0)
+            return;
+        const QString status = QString("/proc/%1/stat").arg(processID);
+        const bool hasEnded = test::eventually([&] {
+            const auto fields = test::readFile(status).split(' ');
+            return fields.size() < 3 || fields[2] == "Z";
+        });
+        EXPECT_TRUE(hasEnded) << "The Dovan left running did not quit when the session ended it";
+    }
+};
+
 /// Desktop tests are started one at a time, by name, as ctest does.
 bool namesDesktopTest(const std::string& filter)
 {
@@ -73,6 +129,8 @@ int main(int argc, char** argv)
     } else if (!qEnvironmentVariableIsSet("PRIVATE_DESKTOP")) {
         return QProcess::execute(test::sourcePath("tools/desktop/private-desktop"),
                                  QStringList{platform::executablePath()} + arguments);
+    } else if (isSanitized) {
+        testing::AddGlobalTestEnvironment(new SanitizerReports);
     }
 
     const QApplication application(argc, argv);

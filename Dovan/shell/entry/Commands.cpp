@@ -82,12 +82,18 @@ Outcome turnToRunningInstance(const LaunchCommand& command)
 
 ExitStatus runApplication(platform::InstanceService& instance)
 {
-    const platform::QuitRequests quitRequests;
-    AppDelegate delegate(instance);
-    QObject::connect(&quitRequests, &platform::QuitRequests::received, &delegate, &AppDelegate::terminate);
-    delegate.applicationDidFinishLaunching();
-    QApplication::exec();
-    delegate.applicationWillTerminate();
+    {
+        const platform::QuitRequests quitRequests;
+        AppDelegate delegate(instance);
+        QObject::connect(&quitRequests, &platform::QuitRequests::received, &delegate, &AppDelegate::terminate);
+        delegate.applicationDidFinishLaunching();
+        QApplication::exec();
+        delegate.applicationWillTerminate();
+    }
+    // What the delegate cut short as it went, such as a request still in flight, answers its waiting coroutines
+    // through the event loop, which has stopped by now. They end here, while the application still exists, rather
+    // than wait for ever.
+    QCoreApplication::sendPostedEvents();
     return ExitStatus::success;
 }
 

@@ -3,6 +3,7 @@
 
 #include "Quillox/foundation/controls/Button.h"
 
+#include <QPointer>
 #include <gtest/gtest.h>
 
 using namespace quillox;
@@ -96,8 +97,10 @@ TEST_F(PermissionSetup, KeepsThePanelForAnEqualConfigurationAndClosesFromItsButt
     assistant.present(configuration(std::nullopt), QRect(10, 10, 40, 20));
     EXPECT_EQ(assistant.overlay(), panel);
     EXPECT_EQ(openCount, 2);
+    // By its window, which tells a replaced panel even when the new one takes the old one's memory.
+    const QPointer<QWidget> shown = panel->window();
     assistant.present(configuration(3));
-    EXPECT_NE(assistant.overlay(), panel);
+    EXPECT_NE(assistant.overlay()->window(), shown.data());
 
     panel = assistant.overlay();
     for (auto* button : panel->window()->findChildren<Button*>())

@@ -129,7 +129,8 @@ int main(int argc, char** argv)
     }
     Globals globals;
     const wl_registry_listener listener{announce, forget};
-    wl_registry_add_listener(wl_display_get_registry(display), &listener, &globals);
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &listener, &globals);
     wl_display_roundtrip(display);
     if (!globals.seat || !globals.pointers || !globals.keyboards) {
         std::cerr << "The compositor offers no virtual pointer or keyboard.\n";
@@ -172,6 +173,11 @@ int main(int argc, char** argv)
     }
     keyboard.reset();
     zwlr_virtual_pointer_v1_destroy(pointer);
+    // Disconnecting frees the connection alone, not the objects that were made on it.
+    zwp_virtual_keyboard_manager_v1_destroy(globals.keyboards);
+    zwlr_virtual_pointer_manager_v1_destroy(globals.pointers);
+    wl_seat_destroy(globals.seat);
+    wl_registry_destroy(registry);
     wl_display_disconnect(display);
     return 0;
 }
