@@ -169,6 +169,17 @@ void Button::paintEvent(QPaintEvent*)
     drawLabel(canvas, rect().adjusted(x + iconAdvance(), 0, 0, 0), Qt::AlignVCenter | Qt::AlignAbsolute, title);
 }
 
+bool Button::event(QEvent* event)
+{
+    // Return is this button's own while it has the focus, not a window's shortcut's: the key then comes to it as any
+    // key press does, so that a screen reader hears it pressed before the focus moves on.
+    if (event->type() == QEvent::ShortcutOverride && pressesFocusedButton(*static_cast<QKeyEvent*>(event), *this)) {
+        event->accept();
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
 void Button::keyPressEvent(QKeyEvent* event)
 {
     if (pressesFocusedButton(*event, *this))
