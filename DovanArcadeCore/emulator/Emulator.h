@@ -19,8 +19,6 @@ inline constexpr int bytesPerPixel = 4;
 inline constexpr int sampleRate = 32768;
 inline constexpr int channels = 2;
 inline constexpr int bytesPerSampleFrame = channels * sizeof(std::int16_t);
-/// 70,224 cycles of its 4 MHz clock.
-inline constexpr std::chrono::nanoseconds frameDuration{16'742'706};
 } // namespace console
 
 class Emulator {

@@ -75,8 +75,8 @@ std::chrono::nanoseconds EmulatorProcess::runFrame(std::uint8_t keyMask)
     }
     lost();
     m_samples.clear();
-    // Still at the console's pace, so that the frame loop does not spin.
-    return console::frameDuration;
+    // The frame pacer keeps the console's pace through frames that took no time.
+    return {};
 }
 
 std::size_t EmulatorProcess::takeSamples(std::span<std::int16_t> interleaved)
