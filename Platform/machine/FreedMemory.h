@@ -5,8 +5,8 @@ class QObject;
 
 namespace platform {
 
-/// Once the object has been deleted, at the event loop's next pass, Xlib forgets the requests that Qt sent through it,
-/// and the heap's free pages go back to the system. Runs once for each object and never on a timer, so an idle program
+/// Once the object has been deleted, at the event loop's next pass, Qt lets go of its font engines, Xlib forgets the
+/// requests that Qt sent through it, and the heap's free pages go back to the system. Runs once for each object and never on a timer, so an idle program
 /// stays asleep.
 void returnFreedMemoryOnceDeleted(const QObject& object);
 
