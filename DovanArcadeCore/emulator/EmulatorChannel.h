@@ -71,14 +71,14 @@ inline bool receiveAll(int socket, void* data, std::size_t length)
 }
 
 template<typename Number>
-    requires std::is_trivially_copyable_v<Number>
+requires std::is_trivially_copyable_v<Number>
 bool send(int socket, const Number& number)
 {
     return sendAll(socket, &number, sizeof number);
 }
 
 template<typename Number>
-    requires std::is_trivially_copyable_v<Number>
+requires std::is_trivially_copyable_v<Number>
 bool receive(int socket, Number& number)
 {
     return receiveAll(socket, &number, sizeof number);

@@ -102,8 +102,7 @@ bool EmulatorProcess::loadState(const std::uint8_t* state)
 {
     const int socket = channel();
     bool isLoaded = false;
-    if (!request(socket, Request::loadState) || !sendBytes(socket, {state, m_stateSize})
-        || !receive(socket, isLoaded))
+    if (!request(socket, Request::loadState) || !sendBytes(socket, {state, m_stateSize}) || !receive(socket, isLoaded))
         return lost();
     return isLoaded;
 }

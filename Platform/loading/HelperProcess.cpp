@@ -13,7 +13,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-
 namespace platform {
 namespace {
 Q_LOGGING_CATEGORY(logHelpers, "dovan.helpers")

@@ -6,8 +6,8 @@ class QObject;
 namespace platform {
 
 /// Once the object has been deleted, at the event loop's next pass, Qt lets go of its font engines, Xlib forgets the
-/// requests that Qt sent through it, and the heap's free pages go back to the system. Runs once for each object and never on a timer, so an idle program
-/// stays asleep.
+/// requests that Qt sent through it, and the heap's free pages go back to the system. Runs once for each object and
+/// never on a timer, so an idle program stays asleep.
 void returnFreedMemoryOnceDeleted(const QObject& object);
 
 /// Hands the heap's free pages back now, once a crowd of short-lived objects has gone. On the main thread.

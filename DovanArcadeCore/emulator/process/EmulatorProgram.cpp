@@ -41,10 +41,8 @@ public:
     bool answer(Request request)
     {
         switch (request) {
-        case Request::start:
-            return start();
-        case Request::runFrame:
-            return runFrame();
+        case Request::start: return start();
+        case Request::runFrame: return runFrame();
         case Request::saveState: {
             std::vector<std::uint8_t> state(m_emulator->stateSize());
             return m_emulator->saveState(state.data()) && sendBytes(socket, state);
@@ -54,8 +52,7 @@ public:
             return receiveBytes(socket, state, largestBytes)
                 && send(socket, state.size() == m_emulator->stateSize() && m_emulator->loadState(state.data()));
         }
-        case Request::battery:
-            return sendBytes(socket, m_emulator->battery().value_or(std::vector<std::uint8_t>()));
+        case Request::battery: return sendBytes(socket, m_emulator->battery().value_or(std::vector<std::uint8_t>()));
         case Request::loadBattery: {
             std::vector<std::uint8_t> battery;
             if (!receiveBytes(socket, battery, largestBytes))
@@ -87,8 +84,8 @@ private:
             return false;
         const std::int64_t nanoseconds = m_emulator->runFrame(keyMask).count();
         const std::uint64_t frames = m_emulator->takeSamples(m_samples);
-        return send(socket, nanoseconds) && sendAll(socket, m_picture.data(), sizeof m_picture)
-            && send(socket, frames) && sendAll(socket, m_samples.data(), frames * console::bytesPerSampleFrame);
+        return send(socket, nanoseconds) && sendAll(socket, m_picture.data(), sizeof m_picture) && send(socket, frames)
+            && sendAll(socket, m_samples.data(), frames * console::bytesPerSampleFrame);
     }
 
     std::unique_ptr<Emulator> m_emulator;
