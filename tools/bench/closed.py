@@ -83,6 +83,7 @@ if __name__ == "__main__":
         wait_until(lambda: subprocess.run([program("dovan"), "get-state"], capture_output=True).returncode == 0, 0.05)
         tray_icon()
         idle = settled_memory(dovan, "idle")
+        mapped_in_tray = mapped_emulator(dovan)
         open_and_close_settings()
         after_settings = settled_memory(dovan, "settings")
         yardstick = resident_megabytes(bare)
@@ -94,7 +95,8 @@ if __name__ == "__main__":
         after_arcade = settled_memory(dovan, "arcade")
         mapped = mapped_emulator(dovan)
         report_kept(f"Memory {SETTLING_SECONDS} s after the arcade", after_arcade, before_arcade, yardstick)
-        report("Emulator mapped once the arcade has closed", ", ".join(mapped) or "none", "none", not mapped)
+        report("Emulator mapped in the tray, after the arcade",
+               f"{', '.join(mapped_in_tray) or 'none'}, {', '.join(mapped) or 'none'}", "none", not mapped_in_tray + mapped)
         again = statistics.median(play(link, 1) for _ in range(3))
         report("Opening a game again, against the first time", f"{again:.0f} ms against {first:.0f} ms: "
                f"{again / first:.2f}x", f"at most {OPENING_SLOWDOWN}x", again <= first * OPENING_SLOWDOWN)
