@@ -19,6 +19,7 @@ SETTLING_SECONDS = 10
 PLAYING_SECONDS = 30
 ALLOWED_GROWTH_MB = 5
 OPENING_SLOWDOWN = 1.1
+AGAIN = 5
 EMULATOR_LIBRARIES = ("emulator.so", "libmgba")
 
 
@@ -97,6 +98,7 @@ if __name__ == "__main__":
         report_kept(f"Memory {SETTLING_SECONDS} s after the arcade", after_arcade, before_arcade, yardstick)
         report("Emulator mapped in the tray, after the arcade",
                f"{', '.join(mapped_in_tray) or 'none'}, {', '.join(mapped) or 'none'}", "none", not mapped_in_tray + mapped)
-        again = statistics.median(play(link, 1) for _ in range(3))
+        # Every game starts the emulator's program anew, so the first opening is one sample of the same cost.
+        again = statistics.median(play(link, 1) for _ in range(AGAIN))
         report("Opening a game again, against the first time", f"{again:.0f} ms against {first:.0f} ms: "
                f"{again / first:.2f}x", f"at most {OPENING_SLOWDOWN}x", again <= first * OPENING_SLOWDOWN)

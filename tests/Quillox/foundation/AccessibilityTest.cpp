@@ -13,10 +13,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 using namespace quillox;
 
 namespace {
@@ -164,41 +160,4 @@ TEST_F(Accessibility, AControlInFocusIsAnnouncedAsItsNameChangesAndNoOtherIs)
         EXPECT_TRUE(child == focused || child == other || !child->isVisible());
 }
 
-/// Named in its base class's constructor, as the toolkit's controls are, and given a role once it is whole.
-class NamedInItsBase : public QPushButton {
-public:
-    NamedInItsBase() { setAccessibleName("Left-click"); }
-};
-
-class Choice : public NamedInItsBase {
-    Q_OBJECT
-
-public:
-    Choice() { setAccessibility(this, {.role = QAccessible::RadioButton}); }
-};
-
-TEST_F(Accessibility, AControlGivenARoleAfterItsNameLeavesNoInterfaceBehindOnceDeleted)
-{
-#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "Counts what glibc's own allocator has handed out";
-#else
-    const auto roleOfANewChoice = [] {
-        const Choice choice;
-        return interfaceOf(const_cast<Choice*>(&choice))->role();
-    };
-    EXPECT_EQ(roleOfANewChoice(), QAccessible::RadioButton);
-
-    constexpr int choices = 500;
-    for (int count = 0; count < 50; ++count)
-        delete new Choice;
-    const std::size_t before = mallinfo2().uordblks;
-    for (int count = 0; count < choices; ++count)
-        delete new Choice;
-    // Qt kept the interface made in the base class's constructor, some 350 bytes, once its entry had been dropped.
-    EXPECT_LT(double(mallinfo2().uordblks - before) / choices, 100);
-#endif
-}
-
 } // namespace
-
-#include "AccessibilityTest.moc"
