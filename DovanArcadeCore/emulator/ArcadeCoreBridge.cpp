@@ -26,7 +26,7 @@ ArcadeCoreContext* arcade_core_create(const std::uint8_t* cartridge, std::size_t
     if (!cartridge || length < cartridgeHeaderEnd)
         return nullptr;
     auto context = std::make_unique<ArcadeCoreContext>();
-    context->core = EmulatorProcess::start();
+    context->core = EmulatorProcess::launch();
     return context->core && context->core->start({cartridge, length}, context->pixels) ? context.release() : nullptr;
 }
 

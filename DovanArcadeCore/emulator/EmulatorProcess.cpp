@@ -20,7 +20,7 @@ bool request(int socket, Request request)
 
 } // namespace
 
-std::unique_ptr<Emulator> EmulatorProcess::start()
+std::unique_ptr<Emulator> EmulatorProcess::launch()
 {
     auto process = platform::HelperProcess::start(programName);
     return process ? std::unique_ptr<Emulator>(new EmulatorProcess(std::move(process))) : nullptr;

@@ -19,7 +19,7 @@ namespace dovan {
 class EmulatorProcess : public Emulator {
 public:
     /// Null when the program cannot be started.
-    static std::unique_ptr<Emulator> start();
+    static std::unique_ptr<Emulator> launch();
     ~EmulatorProcess() override;
 
     bool start(std::span<const std::uint8_t> cartridge, std::span<std::uint32_t> picture) override;
