@@ -1,6 +1,6 @@
 #include "DovanArcadeCore/emulator/ArcadeCoreBridge.h"
 
-#include "Platform/loading/Module.h"
+#include "DovanArcadeCore/emulator/EmulatorProcess.h"
 
 #include <algorithm>
 #include <array>
@@ -26,7 +26,7 @@ ArcadeCoreContext* arcade_core_create(const std::uint8_t* cartridge, std::size_t
     if (!cartridge || length < cartridgeHeaderEnd)
         return nullptr;
     auto context = std::make_unique<ArcadeCoreContext>();
-    context->core = platform::loadModule<Emulator>("emulator");
+    context->core = EmulatorProcess::launch();
     return context->core && context->core->start({cartridge, length}, context->pixels) ? context.release() : nullptr;
 }
 
@@ -64,9 +64,9 @@ std::size_t arcade_core_save_state_size(const ArcadeCoreContext* context)
     return context->core->stateSize();
 }
 
-void arcade_core_save_state(ArcadeCoreContext* context, std::uint8_t* buffer)
+bool arcade_core_save_state(ArcadeCoreContext* context, std::uint8_t* buffer)
 {
-    context->core->saveState(buffer);
+    return context->core->saveState(buffer);
 }
 
 bool arcade_core_load_state(ArcadeCoreContext* context, const std::uint8_t* state, std::size_t length)
@@ -76,22 +76,21 @@ bool arcade_core_load_state(ArcadeCoreContext* context, const std::uint8_t* stat
 
 std::int64_t arcade_core_battery_size(const ArcadeCoreContext* context)
 {
-    return std::ssize(context->core->battery());
+    return std::ssize(context->core->battery().value_or(std::vector<std::uint8_t>()));
 }
 
 bool arcade_core_save_battery(ArcadeCoreContext* context, std::uint8_t* buffer, std::size_t length)
 {
     const auto memory = context->core->battery();
-    if (length < memory.size())
+    if (!memory || length < memory->size())
         return false;
-    std::copy(memory.begin(), memory.end(), buffer);
+    std::ranges::copy(*memory, buffer);
     return true;
 }
 
 void arcade_core_load_battery(ArcadeCoreContext* context, const std::uint8_t* battery, std::size_t length)
 {
-    const auto memory = context->core->battery();
-    std::copy_n(battery, std::min(length, memory.size()), memory.begin());
+    context->core->loadBattery({battery, length});
 }
 
 } // namespace dovan

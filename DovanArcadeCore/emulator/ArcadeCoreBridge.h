@@ -24,13 +24,14 @@ const std::int16_t* arcade_core_samples(const ArcadeCoreContext* context);
 std::uint64_t arcade_core_sample_count(const ArcadeCoreContext* context);
 
 std::size_t arcade_core_save_state_size(const ArcadeCoreContext* context);
-void arcade_core_save_state(ArcadeCoreContext* context, std::uint8_t* buffer);
+/// False when the emulator could not be asked.
+bool arcade_core_save_state(ArcadeCoreContext* context, std::uint8_t* buffer);
 /// False, with nothing changed, for a state of another size or one that the emulator finds damaged.
 bool arcade_core_load_state(ArcadeCoreContext* context, const std::uint8_t* state, std::size_t length);
 
 /// Zero for a cartridge without RAM.
 std::int64_t arcade_core_battery_size(const ArcadeCoreContext* context);
-/// False when the buffer is too small.
+/// False when the buffer is too small or the emulator could not be asked.
 bool arcade_core_save_battery(ArcadeCoreContext* context, std::uint8_t* buffer, std::size_t length);
 /// Takes as much as the cartridge's RAM holds.
 void arcade_core_load_battery(ArcadeCoreContext* context, const std::uint8_t* battery, std::size_t length);

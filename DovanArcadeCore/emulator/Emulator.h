@@ -1,10 +1,13 @@
-// What the bridge needs of an emulator library, which is loaded as a module when the first game starts.
+// What the bridge needs of an emulator library. The library is loaded as a module by a program of its own, which runs
+// while a game is open (EmulatorProcess.h).
 #pragma once
 
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <vector>
 
 namespace dovan {
 
@@ -32,11 +35,15 @@ public:
 
     // Both buffers are stateSize() bytes long.
     virtual std::size_t stateSize() const = 0;
-    virtual void saveState(std::uint8_t* state) = 0;
+    /// False when the emulator could not be asked.
+    virtual bool saveState(std::uint8_t* state) = 0;
     virtual bool loadState(const std::uint8_t* state) = 0;
 
-    /// The cartridge's live RAM, which is no part of a state. Empty when it has none.
-    virtual std::span<std::uint8_t> battery() = 0;
+    /// A copy of the cartridge's RAM, which is no part of a state: empty when it has none, absent when the emulator
+    /// could not be asked.
+    virtual std::optional<std::vector<std::uint8_t>> battery() = 0;
+    /// Takes as much as the cartridge's RAM holds.
+    virtual void loadBattery(std::span<const std::uint8_t> battery) = 0;
 };
 
 } // namespace dovan

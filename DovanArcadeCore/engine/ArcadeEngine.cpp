@@ -66,7 +66,9 @@ ArcadeSnapshot ArcadeEngine::snapshotOf(ArcadeCoreContext* context) const
         .state = QByteArray(qsizetype(arcade_core_save_state_size(context)), '\0'),
         .battery = QByteArray(arcade_core_battery_size(context), '\0'),
     };
-    arcade_core_save_state(context, writableBytesOf(snapshot.state));
+    // A state that the emulator never wrote would overwrite the player's save with zeros.
+    if (!arcade_core_save_state(context, writableBytesOf(snapshot.state)))
+        throw ArcadeError::file(ArcadeError::tr("The game's state could not be read."));
     if (!arcade_core_save_battery(context, writableBytesOf(snapshot.battery), snapshot.battery.size()))
         throw ArcadeError::file(ArcadeError::tr("The cartridge save could not be read."));
     return snapshot;

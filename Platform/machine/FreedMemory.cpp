@@ -3,6 +3,8 @@
 #include "Platform/x11/X11Display.h"
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QGuiApplication>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -24,11 +26,31 @@ void returnFreedMemory()
 #endif
 }
 
-void returnFreedMemoryOnceDeleted(const QObject& object)
+/// Qt keeps every font engine that drew text, with its glyphs, its shaping tables and the font file mapped, until the
+/// fonts take 4 MB: the tray, which draws none, would keep what its last window used for good, some 0.7 MB. Text
+/// shown later loads what it needs again, a few milliseconds for a window's six or so. QFont::cleanup() drops the
+/// cache of this thread alone, the main one; live fonts find their engines again, as after a change of the font
+/// database.
+namespace {
+void dropFontEngines()
 {
-    QObject::connect(&object, &QObject::destroyed, QCoreApplication::instance(), [] {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QFont::cleanup();
+}
+} // namespace
+
+void returnFreedMemoryOnceDeleted(const QObject& object, FontEngines fonts)
+{
+    QObject::connect(&object, &QObject::destroyed, QCoreApplication::instance(), [fonts] {
         // Queued, so that the children and whatever else the deletion lets go of are freed first.
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &returnFreedMemory, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [fonts] {
+                if (fonts == FontEngines::dropped)
+                    dropFontEngines();
+                returnFreedMemory();
+            },
+            Qt::QueuedConnection);
     });
 }
 

@@ -33,6 +33,25 @@ std::optional<Kind> failureOf(const std::function<void()>& action)
     }
 }
 
+/// The processes that this one has started and not yet waited for, by number.
+QStringList childProcesses()
+{
+    QStringList children;
+    for (const QString& thread : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile list("/proc/self/task/" + thread + "/children");
+        if (list.open(QIODevice::ReadOnly))
+            children += QString::fromLatin1(list.readAll()).split(' ', Qt::SkipEmptyParts);
+    }
+    return children;
+}
+
+bool mapsTheEmulator()
+{
+    QFile maps("/proc/self/maps");
+    const QByteArray mapped = maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+    return mapped.contains("libmgba") || mapped.contains("/emulator.so");
+}
+
 class ArcadeEngineTest : public testing::Test {
 protected:
     CartridgeReport report() const { return CartridgeReport(engine.snapshot().battery); }
@@ -59,6 +78,36 @@ TEST_F(ArcadeEngineTest, MakesOpaqueColourPicturesAndSoundAtTheConsolesRate)
     const std::span samples(reinterpret_cast<const qint16*>(sound.constData()), sound.size() / 2);
     EXPECT_NEAR(double(samples.size()) / 2, 60 * 32768 * 0.016742706, 64);
     EXPECT_GT(std::ranges::max(samples), 2000);
+}
+
+TEST(ArcadeEmulator, RunsInAProgramOfItsOwnThatEndsWithTheEngine)
+{
+    const test::TestArcade arcade;
+    auto engine = std::make_unique<ArcadeEngine>(game, arcade.resources());
+    EXPECT_FALSE(engine->runFrame(ArcadeInput::none).pixels.isNull());
+    const QStringList children = childProcesses();
+    ASSERT_EQ(children.size(), 1);
+    EXPECT_TRUE(QFile::symLinkTarget("/proc/" + children[0] + "/exe").endsWith("/arcade-emulator"));
+    EXPECT_FALSE(mapsTheEmulator()) << "none of the emulator's libraries is loaded here";
+
+    engine.reset();
+    EXPECT_TRUE(childProcesses().isEmpty()) << "the program has ended and been waited for";
+}
+
+TEST_F(ArcadeEngineTest, AnEmulatorThatHasGoneKeepsThePaceAndGivesNoSnapshotToSave)
+{
+    engine.runFrame(ArcadeInput::none);
+    const QStringList children = childProcesses();
+    ASSERT_EQ(children.size(), 1);
+    ASSERT_EQ(kill(children[0].toInt(), SIGKILL), 0);
+
+    const ArcadeFrame frame = engine.runFrame(ArcadeInput::none);
+    EXPECT_TRUE(frame.audio.isEmpty());
+    EXPECT_EQ(ArcadeFramePacer{}.next(frame.duration, 0ns), ArcadeFramePacer::defaultFrameDuration);
+    // A snapshot of zeros would overwrite the player's save.
+    EXPECT_EQ(failureOf([&] { (void)engine.snapshot(); }), Kind::file);
+    EXPECT_EQ(failureOf([&] { (void)engine.shutdown(); }), Kind::file);
+    EXPECT_TRUE(childProcesses().isEmpty());
 }
 
 TEST_F(ArcadeEngineTest, EveryButtonReachesTheGame)

@@ -3,7 +3,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -93,6 +95,43 @@ TEST(FreedMemoryOnDesktop, NothingIsKeptOfTheTitlesThatAClosedWindowWasGiven)
 
     // Xlib would keep a record of each title, over 90 KB in all.
     EXPECT_LT(allocatedBytes() - before, titles * 24 / 4);
+}
+
+/// A window that shows a line of text in each of these pixel sizes of the application's font.
+std::unique_ptr<QWidget> windowWithText(int smallest, int largest)
+{
+    auto window = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(window.get());
+    for (int size = smallest; size <= largest; ++size) {
+        auto* label = new QLabel("The quick brown fox jumps over the lazy dog 0123456789");
+        QFont font = label->font();
+        font.setPixelSize(size);
+        label->setFont(font);
+        layout->addWidget(label);
+    }
+    window->show();
+    test::settle();
+    return window;
+}
+
+TEST(FreedMemoryOnDesktop, TheFontEnginesThatAClosedWindowDrewWithAreLetGo)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The sanitizers' allocators do not count as glibc's does";
+#endif
+    // The font database is read once, for the first text.
+    windowWithText(12, 12).reset();
+    test::settle();
+    const qint64 before = allocatedBytes();
+
+    QPointer window = windowWithText(8, 40).release();
+    returnFreedMemoryOnceDeleted(*window);
+    window->deleteLater();
+    ASSERT_TRUE(test::eventually([&] { return window.isNull(); }));
+    test::settle();
+
+    // Each size has an engine of its own, with its glyphs: some 700 KB in all while they are kept.
+    EXPECT_LT(allocatedBytes() - before, 32 * 1024);
 }
 #endif
 

@@ -4,6 +4,7 @@
 #include "Dovan/arcade/session/ArcadeLaunch.h"
 #include "DovanArcadeCore/catalog/ArcadeError.h"
 #include "DovanArcadeCore/engine/ArcadeFramePacer.h"
+#include "Platform/machine/FreedMemory.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -131,7 +132,7 @@ void DovanArcadeSession::close()
     stopRunning();
     show({});
     if (const auto engine = std::exchange(m_engine, nullptr))
-        store(executors().engine.submit([engine] { return engine->shutdown().value(); }));
+        store(executors().engine.submit([engine] { return engine->shutdown().value(); }), true);
     executors().engine.submit([controller = m_controller] { controller->stop(); });
 }
 
@@ -192,7 +193,7 @@ void DovanArcadeSession::save()
         store(executors().engine.submit([engine = m_engine] { return engine->snapshot(); }));
 }
 
-QCoro::Task<> DovanArcadeSession::store(std::shared_future<ArcadeSnapshot> snapshot)
+QCoro::Task<> DovanArcadeSession::store(std::shared_future<ArcadeSnapshot> snapshot, bool isLast)
 {
     // One job, queued at once, so that it is done even when the event loop never runs again.
     const auto write = [snapshot, saveStore = m_saveStore, game = m_game]() -> std::optional<QString> {
@@ -208,6 +209,10 @@ QCoro::Task<> DovanArcadeSession::store(std::shared_future<ArcadeSnapshot> snaps
     const auto failure = co_await executors().saveStore.run(write);
     if (self && failure)
         publish(m_errorMessage, tr("Your session could not be saved: %1").arg(*failure));
+    // The engine's and the sound's threads free their buffers after the window has gone, into arenas of their own
+    // that the window's own return of memory came too early for.
+    if (isLast)
+        platform::returnFreedMemory();
 }
 
 void DovanArcadeSession::show(QImage image)

@@ -61,7 +61,8 @@ private:
     void stopRunning();
     QCoro::Task<> run(std::shared_ptr<ArcadeEngine> engine, std::stop_token stop);
     void save();
-    QCoro::Task<> store(std::shared_future<ArcadeSnapshot> snapshot);
+    /// The last store of a closed session then hands back what the engine and the sound freed.
+    QCoro::Task<> store(std::shared_future<ArcadeSnapshot> snapshot, bool isLast = false);
     void show(QImage image);
     template<typename T>
     void publish(T& field, std::type_identity_t<T> value);

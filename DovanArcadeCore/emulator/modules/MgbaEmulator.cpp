@@ -13,6 +13,7 @@
 #include <mgba/gb/core.h>
 #include <mgba/internal/gb/memory.h>
 
+#include <algorithm>
 #include <bit>
 #include <mutex>
 
@@ -85,17 +86,29 @@ public:
     }
 
     std::size_t stateSize() const override { return m_core->stateSize(m_core); }
-    void saveState(std::uint8_t* state) override { m_core->saveState(m_core, state); }
+    bool saveState(std::uint8_t* state) override { return m_core->saveState(m_core, state); }
     bool loadState(const std::uint8_t* state) override { return m_core->loadState(m_core, state); }
 
-    std::span<std::uint8_t> battery() override
+    std::optional<std::vector<std::uint8_t>> battery() override
+    {
+        const auto memory = cartridgeRam();
+        return std::vector(memory.begin(), memory.end());
+    }
+
+    void loadBattery(std::span<const std::uint8_t> battery) override
+    {
+        const auto memory = cartridgeRam();
+        std::copy_n(battery.begin(), std::min(battery.size(), memory.size()), memory.begin());
+    }
+
+private:
+    std::span<std::uint8_t> cartridgeRam()
     {
         std::size_t size = 0;
         auto* memory = static_cast<std::uint8_t*>(m_core->getMemoryBlock(m_core, GB_REGION_EXTERNAL_RAM, &size));
         return {memory, memory ? size : 0};
     }
 
-private:
     /// Nothing is read from the user's own mGBA settings.
     void configure()
     {

@@ -215,8 +215,15 @@ void setRole(QWidget* widget, QAccessible::Role role)
         return;
     preferOwnInterfaces();
     widget->setProperty(roleProperty, int(role));
-    // Giving the widget a name or a text has made Qt cache an interface in the old role.
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
+    // Giving the widget a name or a text has made Qt cache an interface in the old role. Qt caches an interface for
+    // each class that the widget has been seen as, and one made while a base class's constructor ran is found only
+    // under that class; deleting an interface makes Qt forget every one cached for the widget, and those would outlive
+    // it, a few hundred bytes each time. So only one in the wrong role goes: an interface that the query has just
+    // made is in the new role already.
+    QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(widget);
+    const auto* own = dynamic_cast<AccessibleInRole*>(cached);
+    if (cached && !(own && own->role() == role))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
 }
 
 /// Where announcements come into view: a status bar, in a window of its own that never shows on the screen. A screen

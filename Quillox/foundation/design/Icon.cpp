@@ -12,6 +12,9 @@ namespace quillox {
 namespace {
 
 constexpr qsizetype cacheBytes = 4 * 1024 * 1024;
+/// A picture larger than a 256-pixel square is drawn anew each time. Only a window's decoration is that large, the
+/// window keeps its own copy while it is open, and in the cache it would outlive the window for good.
+constexpr qsizetype largestCachedBytes = 256 * 256 * 4;
 
 QRectF fitted(QSizeF natural, QSize pixels, Qt::AspectRatioMode mode)
 {
@@ -97,7 +100,7 @@ QImage Icon::image(QSize pixels, const Color& tint, Qt::AspectRatioMode mode) co
     const QString key = identity() + QString(" %1 %2 %3").arg(pixels.width()).arg(pixels.height()).arg(mode);
     const QImage* cached = cache.object(key);
     const QImage plain = cached ? *cached : render(pixels, mode);
-    if (!cached)
+    if (!cached && plain.sizeInBytes() <= largestCachedBytes)
         cache.insert(key, new QImage(plain), plain.sizeInBytes());
     return m_isTemplate ? tinted(plain, tint.resolved()) : plain;
 }

@@ -141,7 +141,8 @@ void MenuBarPopoverController::didClose()
 {
     m_refreshTimer.cancel();
     m_panel = nullptr;
-    platform::returnFreedMemoryOnceDeleted(*m_popover);
+    // The popover comes back often, and would load its fonts anew each time.
+    platform::returnFreedMemoryOnceDeleted(*m_popover, platform::FontEngines::kept);
     m_popover.release()->deleteLater();
     if (onDidClose)
         onDidClose();

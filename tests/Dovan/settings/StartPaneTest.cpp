@@ -1,16 +1,22 @@
 #include "Dovan/settings/start/LaunchAtLoginSettingSection.h"
 #include "Dovan/settings/start/LocalNotificationsSettingSection.h"
 #include "Dovan/settings/updates/CheckForUpdatesSettingSection.h"
+#include "Dovan/views/CardPickerItem.h"
 
 #include "tests/support/TestEngine.h"
 #include "tests/support/Waiting.h"
 #include "tests/support/Widgets.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gmock/gmock.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 using namespace dovan;
 using testing::Contains;
@@ -99,6 +105,26 @@ TEST_F(StartPane, LaunchAtLoginShowsWhatTheDesktopWouldStart)
     QApplication::sendEvent(&section, &activation);
     EXPECT_FALSE(section.isChecked());
     EXPECT_FALSE(machine.defaults.boolean(keys::loginStart));
+}
+
+TEST(CardPicker, ACardLeavesNoAccessibleInterfaceBehindOnceDeleted)
+{
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "Counts what glibc's own allocator has handed out";
+#else
+    const auto make = [] { return std::make_unique<CardPickerItem>("Left-click", quillox::Icon(), nullptr); };
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(make().get())->role(), QAccessible::RadioButton);
+
+    // Named in its base class's constructor, and given its role once it is whole.
+    constexpr int cards = 500;
+    for (int count = 0; count < 50; ++count)
+        make().reset();
+    const std::size_t before = mallinfo2().uordblks;
+    for (int count = 0; count < cards; ++count)
+        make().reset();
+    // Qt kept the interface made in the base class's constructor, some 350 bytes, once its entry had been dropped.
+    EXPECT_LT(double(mallinfo2().uordblks - before) / cards, 100);
+#endif
 }
 
 } // namespace
