@@ -870,6 +870,19 @@ TEST(ScreenReaderOnDesktop, OpensEachWindowOfAboutOnItsFirstControlAndClosesItWi
     }
 }
 
+/// Down reads each of the lines in turn, and nothing said is longer than a line or two of text: a long text is read
+/// as a text viewer's is, not as one utterance.
+void expectReadLineByLine(ScreenReader& reader, const QStringList& lines)
+{
+    for (const auto& line : lines) {
+        pressKey("Down");
+        EXPECT_TRUE(reader.says({line})) << "Down to " << line.toStdString() << "\n" << reader.transcript();
+    }
+    const auto longest = std::max_element(reader.said.begin(), reader.said.end(),
+                                          [](const auto& one, const auto& other) { return one.size() < other.size(); });
+    EXPECT_LT(longest->size(), 200) << longest->toStdString();
+}
+
 TEST(ScreenReaderOnDesktop, ReadsALicenceLineByLine)
 {
     ScreenReader reader;
@@ -892,20 +905,14 @@ TEST(ScreenReaderOnDesktop, ReadsALicenceLineByLine)
     click(extentsOf(package).center());
 
     // The licence opens with the keys in it, and is read a line at a time, not all at once.
-    const std::pair<const char*, QString> lines[] = {
-        {"Down", "Upstream-Name: QCoro"},
-        {"Down", "Upstream-Contact: Daniel Vrátil <dvratil@kde.org>"},
-        {"Down", "Source: https://qcoro.github.io"},
-        {"Down", "blank"},
-        {"Down", "Files: *"},
-    };
-    for (const auto& [key, line] : lines) {
-        pressKey(key);
-        EXPECT_TRUE(reader.says({line})) << key << "\n" << reader.transcript();
-    }
-    const auto longest = std::max_element(reader.said.begin(), reader.said.end(),
-                                          [](const auto& one, const auto& other) { return one.size() < other.size(); });
-    EXPECT_LT(longest->size(), 200) << longest->toStdString();
+    expectReadLineByLine(reader,
+                         {
+                             "Upstream-Name: QCoro",
+                             "Upstream-Contact: Daniel Vrátil <dvratil@kde.org>",
+                             "Source: https://qcoro.github.io",
+                             "blank",
+                             "Files: *",
+                         });
 }
 
 TEST(ScreenReaderOnDesktop, ReadsTheCompanionTutorialFromItsHeadingAndClosesItWithReturn)
@@ -1126,21 +1133,15 @@ TEST(ScreenReaderOnDesktop, ReadsTheArcadesLicenceLineByLine)
 
     // The licence opens with the keys in it, and is read a line at a time, not all at once.
     ASSERT_TRUE(reader.says({"Select this game.", "mGBA"})) << reader.transcript();
-    const std::pair<const char*, QString> lines[] = {
-        {"Down", "Copyright © 2013–2022 Jeffrey Pfau"},
-        {"Down", "blank"},
-        {"Down", "mGBA is distributed under the Mozilla Public License"},
-        {"Down", "code is at https://github.com/mgba-emu/mgba."},
-        {"Down", "blank"},
-        {"Down", "mGBA includes blip_buf"},
-    };
-    for (const auto& [key, line] : lines) {
-        pressKey(key);
-        EXPECT_TRUE(reader.says({line})) << key << "\n" << reader.transcript();
-    }
-    const auto longest = std::max_element(reader.said.begin(), reader.said.end(),
-                                          [](const auto& one, const auto& other) { return one.size() < other.size(); });
-    EXPECT_LT(longest->size(), 200) << longest->toStdString();
+    expectReadLineByLine(reader,
+                         {
+                             "Copyright © 2013–2022 Jeffrey Pfau",
+                             "blank",
+                             "mGBA is distributed under the Mozilla Public License",
+                             "code is at https://github.com/mgba-emu/mgba.",
+                             "blank",
+                             "mGBA includes blip_buf",
+                         });
 }
 
 TEST(ArcadeOnDesktop, ThePauseSheetHoldsItsNotesWithinTheSmallestWindowInTheWidestFace)
