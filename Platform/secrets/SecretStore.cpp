@@ -41,6 +41,8 @@ public:
         return perform<bool>([item](SecretBackend& backend) { return backend.remove(item); });
     }
 
+    void finishWork() override { m_worker.waitForDone(farewellMilliseconds); }
+
 private:
     template<typename Result>
     QCoro::Task<Result> perform(std::function<Result(SecretBackend&)> operation)

@@ -23,6 +23,9 @@ public:
     virtual QCoro::Task<bool> write(SecretName item, QString label, SecretBytes value) = 0;
     /// True also when there was no such item.
     virtual QCoro::Task<bool> remove(SecretName item) = 0;
+    /// Lets the operations in hand end, for a moment at most, so that their answers can still be delivered to those
+    /// who wait for them as the program quits.
+    virtual void finishWork() {}
 
 signals:
     /// A read may now answer differently: some program changed an item, or the keychain came, went, or was locked

@@ -113,6 +113,8 @@ TEST(OutsideContractOnDesktop, ALinkWhileDovanIsNotRunningStartsItInTheBackgroun
 
 TEST(OutsideContractOnDesktop, WithoutItsOwnPathTheCommandRunsNothingOfTheCurrentFolder)
 {
+    if constexpr (checksLeaksAtExit)
+        GTEST_SKIP() << "The leak checker cannot stop the threads of a program that has no /proc";
     // A folder that holds a program where an installation holds Dovan's.
     QTemporaryDir folder;
     const QString decoy = folder.filePath("lib/dovan/dovan");

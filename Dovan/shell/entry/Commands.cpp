@@ -11,6 +11,7 @@
 #include "Platform/instance/QuitRequests.h"
 #include "Platform/instance/RunningInstance.h"
 #include "Platform/resources/BuildInfo.h"
+#include "Platform/secrets/SecretStore.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -92,7 +93,8 @@ ExitStatus runApplication(platform::InstanceService& instance)
     }
     // What the delegate cut short as it went, such as a request still in flight, answers its waiting coroutines
     // through the event loop, which has stopped by now. They end here, while the application still exists, rather
-    // than wait for ever.
+    // than wait for ever; a keychain read still running answers them the same way once it is through.
+    platform::SecretStore::system().finishWork();
     QCoreApplication::sendPostedEvents();
     return ExitStatus::success;
 }
