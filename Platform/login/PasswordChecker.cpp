@@ -4,6 +4,8 @@
 #include "Platform/loading/Module.h"
 #include "Platform/login/Authenticator.h"
 
+#include <QThreadPool>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -12,15 +14,22 @@ namespace {
 
 class PamPasswordChecker final : public PasswordChecker {
 public:
+    PamPasswordChecker() { m_checks.setMaxThreadCount(2); }
+
     QCoro::Task<bool> accepts(std::shared_ptr<const SecretBytes> password) override
     {
         auto check = [userName = currentUserName().toLocal8Bit(), password] {
             const auto authenticator = loadModule<Authenticator>("pam");
             return authenticator && authenticator->authenticate(userName, password->view());
         };
-        const auto answer = runInBackground(*QThreadPool::globalInstance(), std::move(check));
+        const auto answer = runInBackground(m_checks, std::move(check));
         co_return co_await answer;
     }
+
+private:
+    /// A wrong password holds its thread for the seconds that PAM makes it wait. The shared pool, which Qt's painting
+    /// waits on and which is kept small, must not be the one held.
+    QThreadPool m_checks;
 };
 
 } // namespace

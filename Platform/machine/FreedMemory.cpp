@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
+#include <QThreadPool>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -38,6 +39,17 @@ void dropFontEngines()
         QFont::cleanup();
 }
 } // namespace
+
+/// The shared pool starts a thread for each core as Qt converts, scales and fills a window's large pictures in slices.
+/// Each thread keeps its stack and an arena of the allocator while windows keep coming, and one that the pool adds
+/// late, when two paintings happen to overlap, raises resident memory by a step that stays. Two threads paint a
+/// settings window as quickly as fifteen do. Nothing that blocks for long may run on this pool, since painting waits
+/// for its slices: password checks have a pool of their own.
+void keepSharedThreadsFew()
+{
+    constexpr int sharedThreads = 2;
+    QThreadPool::globalInstance()->setMaxThreadCount(sharedThreads);
+}
 
 void returnFreedMemoryOnceDeleted(const QObject& object, FontEngines fonts)
 {

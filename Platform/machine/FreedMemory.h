@@ -13,6 +13,10 @@ enum class FontEngines { dropped, kept };
 /// once for each object and never on a timer, so an idle program stays asleep.
 void returnFreedMemoryOnceDeleted(const QObject& object, FontEngines fonts = FontEngines::dropped);
 
+/// Holds the shared thread pool, on which Qt's painting slices its large images, to a couple of threads. Once, at
+/// start, on the main thread.
+void keepSharedThreadsFew();
+
 /// Hands the heap's free pages back now, once a crowd of short-lived objects has gone. On the main thread.
 void returnFreedMemory();
 

@@ -2,9 +2,13 @@
 #include "tests/support/Waiting.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
+#include <QThread>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -59,6 +63,37 @@ TEST(FreedMemory, GoesBackOnceTheObjectIsDeletedAndTheLoopComesRound)
     object.reset();
     QCoreApplication::processEvents();
     EXPECT_LT(residentBytes(), freedButKept - qint64(count * large / 2));
+}
+
+/// The threads of this process that a thread pool started.
+int pooledThreads()
+{
+    int count = 0;
+    for (const auto& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name("/proc/self/task/" + task + "/comm");
+        count += name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "Thread (pooled)";
+    }
+    return count;
+}
+
+TEST(FreedMemoryOnDesktop, PaintingLargePicturesStartsNoMoreThanACoupleOfThreads)
+{
+    if (QThread::idealThreadCount() <= 2)
+        GTEST_SKIP() << "A pool of this machine's own size has no more threads than the limit";
+    keepSharedThreadsFew();
+    const int before = pooledThreads();
+
+    // What a window's backdrop goes through: a large fill, a smooth scaling and conversions, each sliced across the
+    // shared pool when it has the threads, as often as a session of windows would.
+    for (int round = 0; round < 20; ++round) {
+        QImage picture(1800, 1800, QImage::Format_ARGB32_Premultiplied);
+        QPainter(&picture).fillRect(picture.rect(), QColor(40, 90, 200, 180));
+        const QImage scaled = picture.scaled(900, 900, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        ASSERT_FALSE(scaled.convertToFormat(QImage::Format_RGB888).isNull());
+        ASSERT_FALSE(picture.convertToFormat(QImage::Format_RGB32).isNull());
+    }
+
+    EXPECT_LE(pooledThreads() - before, 2);
 }
 
 #ifdef __GLIBC__

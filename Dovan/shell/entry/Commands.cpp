@@ -10,6 +10,7 @@
 #include "Platform/instance/InstanceQuery.h"
 #include "Platform/instance/QuitRequests.h"
 #include "Platform/instance/RunningInstance.h"
+#include "Platform/machine/FreedMemory.h"
 #include "Platform/resources/BuildInfo.h"
 #include "Platform/secrets/SecretStore.h"
 
@@ -154,6 +155,7 @@ struct Runner {
 
         platform::preferX11UnderWayland();
         const QApplication application(argc, argv);
+        platform::keepSharedThreadsFew();
         platform::InstanceService instance;
         auto claim = instance.claim();
         // Two started at once: the one that loses hands its request over, unless the winner is gone again by then.
