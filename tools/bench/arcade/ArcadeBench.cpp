@@ -4,6 +4,7 @@
 #include "Dovan/arcade/player/DovanArcadeScreen.h"
 #include "Dovan/arcade/session/DovanArcadeSession.h"
 #include "DovanArcadeCore/engine/ArcadeEngine.h"
+#include "Platform/machine/FreedMemory.h"
 #include "Quillox/foundation/design/QuilloxDesignTokens.h"
 
 #include <QApplication>
@@ -59,6 +60,8 @@ protected:
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    // Painted with the threads that Dovan paints with.
+    platform::keepSharedThreadsFew();
     const int seconds = argc > 1 ? QString(argv[1]).toInt() : 60;
 
     const auto emulation = emulationMilliseconds();
