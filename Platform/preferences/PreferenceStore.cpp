@@ -21,6 +21,14 @@ constexpr QLatin1String dateTag("$date");
 constexpr QLatin1String dataTag("$data");
 constexpr auto numberKinds = {QMetaType::Bool, QMetaType::Int, QMetaType::LongLong, QMetaType::Double};
 
+QJsonObject withoutReplacedTexts(const QJsonObject& object)
+{
+    QJsonObject fresh;
+    for (auto value = object.begin(); value != object.end(); ++value)
+        fresh.insert(value.key(), value.value());
+    return fresh;
+}
+
 QJsonValue encode(const QVariant& value)
 {
     switch (value.typeId()) {
@@ -154,6 +162,11 @@ bool PreferenceStore::setAll(const QVariantMap& values)
             changedKeys.append(key);
         }
     }
+    // A JSON object keeps the texts that it replaced in a buffer of its own: the countdown's remaining time, written
+    // every second, grew it by some 30 bytes a second, megabytes a day. A fresh object holds only the texts that are
+    // still there.
+    if (!changedKeys.isEmpty())
+        m_stored = withoutReplacedTexts(m_stored);
     if (!changedKeys.isEmpty() || m_hasUnsavedChanges)
         m_hasUnsavedChanges = !save();
 

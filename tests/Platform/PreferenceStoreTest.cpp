@@ -15,6 +15,10 @@
 #include <cstdio>
 #include <random>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 using platform::PreferenceStore;
 
 namespace {
@@ -64,6 +68,35 @@ TEST_F(Preferences, DamagedFilesAreSetAsideOneByOne)
     EXPECT_EQ(test::readFile(path + ".unreadable"), "{\"cut\": ");
     EXPECT_EQ(test::readFile(path + ".unreadable-2"), "[]");
 }
+
+#ifdef __GLIBC__
+TEST_F(Preferences, AValueWrittenOverAndOverTakesNoMoreMemory)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The sanitizers' allocators do not count as glibc's does";
+#endif
+    PreferenceStore store(path);
+    store.setAll({{"control.deepAwake.enabled", false}, {"control.closedLid.available", true}});
+    // What each countdown writes as it starts, counts down and ends.
+    const auto countDown = [&](int turn) {
+        store.set("control.awake.active", true);
+        store.set("control.awake.remaining", "Starting");
+        store.set("control.awake.remaining", QString("0:%1 remaining").arg(turn % 60));
+        store.set("control.awake.active", false);
+        store.set("control.awake.remaining", "Inactive");
+    };
+    for (int turn = 0; turn < 100; ++turn)
+        countDown(turn);
+    const auto before = mallinfo2().uordblks;
+    for (int turn = 100; turn < 1100; ++turn)
+        countDown(turn);
+    // Each text replaced used to stay, some 65 bytes a countdown, and the remaining time is written every second.
+    EXPECT_LT(qint64(mallinfo2().uordblks) - qint64(before), 8 * 1024);
+    EXPECT_EQ(store.text("control.awake.remaining"), "Inactive");
+    EXPECT_FALSE(store.boolean("control.awake.active"));
+    EXPECT_TRUE(PreferenceStore(path).boolean("control.closedLid.available"));
+}
+#endif
 
 TEST(SalvagedObject, KeepsEveryValueThatCanBeReadOnItsOwn)
 {
