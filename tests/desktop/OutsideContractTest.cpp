@@ -257,7 +257,7 @@ TEST(OutsideContractOnDesktop, MalformedLinksAndAnUnwritableFileLoseNothing)
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_EQ(refused.errors.count("dovan: "), 5);
     EXPECT_EQ(dovanState("active"), "true");
-    EXPECT_EQ(dovanState("remaining"), "indefinite");
+    EXPECT_EQ(dovanState("intervalIndex"), "8");
     EXPECT_EQ(readFile(preferencesPath()), before);
 }
 
