@@ -71,5 +71,11 @@ QString durationPresetIdentifier(qint64 index);
 int clampedCustomHours(qint64 hours);
 /// Negative parts count as zero. Nothing when the total is zero or does not fit.
 std::optional<qint64> customDurationSeconds(qint64 hours, qint64 minutes, qint64 seconds);
+/// Whether a custom time may be kept: from one second to the longest custom time. Every road that sets one asks
+/// this, so that none takes what the others refuse.
+constexpr bool isAllowedCustomDuration(qint64 seconds)
+{
+    return seconds >= 1 && seconds <= longestCustomDuration.count();
+}
 
 } // namespace dovan

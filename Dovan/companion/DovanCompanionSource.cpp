@@ -50,8 +50,7 @@ std::optional<double> DovanCompanionSource::companionActiveDurationSeconds() con
 
 QString DovanCompanionSource::companionRemainingTimeDescription() const
 {
-    return companionDovanEnabled() && !companionPreventsSleep() ? sleepNotPreventedStatus
-                                                                : m_engine.awake.remainingTimeDescription();
+    return m_engine.awake.remainingTimeDescription();
 }
 
 bool DovanCompanionSource::companionPreventsSleep() const

@@ -1,5 +1,7 @@
 #include "Dovan/protocol/CompanionCommand.h"
 
+#include "DovanDirectControls/DovanDurationPreset.h"
+
 namespace dovan {
 namespace {
 
@@ -14,8 +16,7 @@ bool CompanionDurationSelection::isValid() const
 {
     if (!customDurationSeconds)
         return intervalIndex >= 0 && intervalIndex <= customIndex;
-    return intervalIndex == customIndex && *customDurationSeconds >= 1
-        && *customDurationSeconds <= longestCustomDurationSeconds;
+    return intervalIndex == customIndex && isAllowedCustomDuration(*customDurationSeconds);
 }
 
 bool CompanionCommandRequestPayload::hasValidParameters() const

@@ -54,7 +54,6 @@ constexpr auto rawValues(CompanionCommand)
 struct CompanionDurationSelection {
     /// 0 to 7 are the presets and 8 is indefinite.
     static constexpr qint64 customIndex = 9;
-    static constexpr qint64 longestCustomDurationSeconds = 24 * 60 * 60;
 
     qint64 intervalIndex = 0;
     /// Only with the custom index.

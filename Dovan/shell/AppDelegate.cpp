@@ -6,6 +6,7 @@
 #include "Dovan/protocol/CompanionCloudRecords.h"
 #include "Dovan/shell/SettingObservers.h"
 #include "Dovan/shell/ShellLog.h"
+#include "Dovan/shell/commands/QuotedText.h"
 #include "Dovan/shell/intents/IntentMethods.h"
 #include "Dovan/shell/intents/Queries.h"
 #include "Dovan/views/TypographyKey.h"
@@ -180,12 +181,25 @@ void AppDelegate::applicationDidFinishLaunching()
     m_companionBridge.startIfEnabled();
 }
 
-void AppDelegate::openURLs(const QList<QUrl>& urls)
+std::optional<QString> AppDelegate::openURLs(const QList<QUrl>& urls)
 {
+    // Links come here from the command, which has said what it refuses, but also straight from any program on the
+    // bus: those must not get in what the command keeps out, such as a custom time beyond the longest.
+    QStringList refusals;
     for (const auto& url : urls) {
+        const auto fault = DeepLinkManager::faultOf(url);
+        if (fault && !DeepLinkManager::opensSettingsAnyway(*fault)) {
+            refusals.append(QObject::tr("%1: %2").arg(quoted(url.toString()), DeepLinkManager::description(*fault)));
+            continue;
+        }
         if (const auto route = DeepLinkManager::routeForURL(url))
             m_engine.actions.execute(*route, DeepLinkManager::sourceForURL(url));
     }
+    if (refusals.isEmpty())
+        return std::nullopt;
+    for (const auto& refusal : std::as_const(refusals))
+        qCWarning(logShell, "Refused the link %s", qUtf8Printable(refusal));
+    return refusals.join('\n');
 }
 
 void AppDelegate::terminate()

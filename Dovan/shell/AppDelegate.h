@@ -25,7 +25,8 @@ public:
     ~AppDelegate() override;
 
     void applicationDidFinishLaunching();
-    void openURLs(const QList<QUrl>& urls);
+    /// Follows the links, but none that the command would refuse rather than follow. Says why, if it refused any.
+    std::optional<QString> openURLs(const QList<QUrl>& urls);
 
     /// Lets the machine go, gives last messages a moment to leave, and ends the event loop.
     void terminate();

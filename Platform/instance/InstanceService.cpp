@@ -39,8 +39,8 @@ QList<InstanceService::Method> applicationMethods(const InstanceService::Handler
         return Answer{};
     };
     const auto open = [handlers](const QVariantList& arguments) {
-        handlers.open(QUrl::fromStringList(arguments[0].toStringList()));
-        return Answer{};
+        const auto refusal = handlers.open(QUrl::fromStringList(arguments[0].toStringList()));
+        return refusal ? Answer{*refusal, true} : Answer{};
     };
     const auto performAction = [handlers](const QVariantList& arguments) {
         return handlers.performAction(arguments[0].toString()) ? Answer{} : Answer{"There is no such action.", true};

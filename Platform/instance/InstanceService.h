@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -31,7 +32,8 @@ public:
     /// What launchers ask of any application.
     struct Handlers {
         std::function<void()> reopen;
-        std::function<void(const QList<QUrl>&)> open;
+        /// Answers why it refused any of the links, which the caller then hears as an error.
+        std::function<std::optional<QString>(const QList<QUrl>&)> open;
         /// An action of the desktop entry. Answers whether there is one of that name.
         std::function<bool(const QString&)> performAction;
     };

@@ -85,11 +85,15 @@ TEST(KeepAwakeOnDesktop, WithNoPowerServiceNothingClaimsToKeepTheComputerAwake)
               "dovan: Dovan cannot prevent sleep: no power service granted it. It will as soon as one does.");
     EXPECT_EQ(dovanState("active"), "true");
     EXPECT_EQ(dovanState("keepAwakeWithClosedLid"), "false");
+    // The time left is the last value of the line, so it may hold spaces.
+    EXPECT_TRUE(dovan({"get-state"}).output.endsWith(" remaining=Sleep Not Prevented: No Power Service"));
+    EXPECT_EQ(dovan({"get-remaining"}).output, "Sleep Not Prevented: No Power Service");
 
     click(trayIconGeometry().center());
     EXPECT_TRUE(eventually([] { return popoverSays("Sleep Not Prevented: No Power Service"); }));
     startServices({"logind"});
     EXPECT_TRUE(eventually([] { return popoverSays("Keeping System Awake"); }));
+    EXPECT_EQ(dovanState("remaining"), "indefinite");
     const auto again = dovan({"activate"});
     EXPECT_EQ(again.exitCode, 0);
     EXPECT_EQ(again.errors, "");

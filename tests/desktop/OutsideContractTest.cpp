@@ -211,6 +211,21 @@ TEST(OutsideContractOnDesktop, IntentsAreMethodsOnTheBusAndTheControlStateFollow
     EXPECT_EQ(callDovan(intents + "SetDuration", {"string:custom", "int64:24", "int64:0", "int64:0"}).output.trimmed(),
               "Dovan duration updated");
     EXPECT_EQ(dovanState("customSeconds"), "86400");
+    // Any program may hand links to the bus without the command, and they too get in only what the command takes.
+    const auto open = [](const QString& link) {
+        return run("gdbus",
+                   {"call", "--session", "--dest", "com.pellworth.Dovan", "--object-path", "/com/pellworth/Dovan",
+                    "--method", "org.freedesktop.Application.Open", "['" + link + "']", "{}"});
+    };
+    for (const QString time : {"hours=24&seconds=1", "seconds=4611686018427387904"}) {
+        const auto refused = open("dovan://duration?preset=custom&" + time);
+        EXPECT_NE(refused.exitCode, 0) << time.toStdString();
+        EXPECT_TRUE(refused.errors.contains("A custom time runs from 1 second to 24 hours."))
+            << refused.errors.toStdString();
+    }
+    EXPECT_EQ(dovanState("customSeconds"), "86400");
+    EXPECT_EQ(open("dovan://duration?preset=custom&seconds=86399").exitCode, 0);
+    EXPECT_EQ(dovanState("customSeconds"), "86399");
     EXPECT_EQ(callDovan(intents + "SetDuration", {"string:8h", "int64:0", "int64:0", "int64:0"}).exitCode, 0);
     // Zeros are the bus's way of giving no time: the custom preset then takes the custom time that is stored.
     EXPECT_EQ(callDovan(intents + "SetDuration", {"string:custom", "int64:0", "int64:0", "int64:0"}).output.trimmed(),
@@ -242,7 +257,7 @@ TEST(OutsideContractOnDesktop, MalformedLinksAndAnUnwritableFileLoseNothing)
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_EQ(refused.errors.count("dovan: "), 5);
     EXPECT_EQ(dovanState("active"), "true");
-    EXPECT_EQ(dovanState("remaining"), "indefinite");
+    EXPECT_EQ(dovanState("intervalIndex"), "8");
     EXPECT_EQ(readFile(preferencesPath()), before);
 }
 

@@ -25,6 +25,9 @@ QString DovanAwakeController::remainingTimeDescription() const
 {
     if (!isActive())
         return "inactive";
+    // Whoever reads the time left would otherwise take the computer for kept awake.
+    if (refusedHold() == platform::HoldKind::idleSleep)
+        return sleepNotPreventedStatus;
     if (!m_countdown)
         return "indefinite";
     return m_remainingText.isEmpty() ? "unknown" : m_remainingText;

@@ -21,7 +21,8 @@ public:
     QDateTime activationStartDate() const { return m_activationStartDate; }
     /// Empty without a countdown, and until its first tick.
     QString remainingText() const { return m_remainingText; }
-    /// "inactive", "indefinite", the countdown's text, or "unknown" before its first tick.
+    /// "inactive", the popover's words while on with sleep not prevented, "indefinite", the countdown's text, or
+    /// "unknown" before its first tick.
     QString remainingTimeDescription() const;
     /// The selected duration; zero means indefinite.
     std::chrono::seconds intervalSeconds() const { return m_preferences.selectedInterval(); }

@@ -140,7 +140,7 @@ std::optional<DeepLinkManager::LinkFault> timeFault(const QueryItems& items, con
     if (route.intervalIndex != customIntervalIndex)
         return LinkFault::timeWithoutCustom;
     // Parts that add up beyond 64 bits leave no duration, as zero does.
-    if (!route.durationSeconds || *route.durationSeconds > longestCustomDuration.count())
+    if (!route.durationSeconds || !isAllowedCustomDuration(*route.durationSeconds))
         return LinkFault::customTimeOutOfRange;
     return std::nullopt;
 }

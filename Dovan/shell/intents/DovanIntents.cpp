@@ -122,7 +122,7 @@ std::optional<QString> timeFault(const DovanSetDurationIntent& duration, bool is
     const auto total = customDurationSeconds(duration.hours, duration.minutes, duration.seconds);
     if (duration.hours == 0 && duration.minutes == 0 && duration.seconds == 0)
         return QObject::tr("The custom time must be at least one second.");
-    if (!total || *total > longestCustomDuration.count())
+    if (!total || !isAllowedCustomDuration(*total))
         return QObject::tr("The custom time can be at most %1 hours.").arg(maximumCustomHours);
     return std::nullopt;
 }
