@@ -904,7 +904,8 @@ TEST(ScreenReaderOnDesktop, ReadsALicenceLineByLine)
     ASSERT_FALSE(package.isEmpty());
     click(extentsOf(package).center());
 
-    // The licence opens with the keys in it, and is read a line at a time, not all at once.
+    // The licence opens with the keys in it, is introduced by its name, and is read a line at a time, not all at once.
+    ASSERT_TRUE(reader.says({"QCoro", "read only text", "Format:"})) << reader.transcript();
     expectReadLineByLine(reader,
                          {
                              "Upstream-Name: QCoro",
@@ -1087,6 +1088,8 @@ TEST(ScreenReaderOnDesktop, PressesEachArcadeButtonByKeyboardAndComesBackToTheGa
         findFocused(accessibilityTree(), holders, focused);
         return focused.control["name"].toString().endsWith("License");
     })) << QJsonDocument(focused.control).toJson().toStdString();
+    // And is heard as it is after a click, by its name, as a text that is read, not written.
+    EXPECT_TRUE(reader.says({"return", "mGBA 0.10 License", "read only text"})) << reader.transcript();
     pressKey("Escape");
     EXPECT_TRUE(reader.says({"Credits & Licenses", "push button"})) << reader.transcript();
 
@@ -1131,8 +1134,8 @@ TEST(ScreenReaderOnDesktop, ReadsTheArcadesLicenceLineByLine)
     ASSERT_FALSE(credits.isEmpty());
     click(extentsOf(credits).center());
 
-    // The licence opens with the keys in it, and is read a line at a time, not all at once.
-    ASSERT_TRUE(reader.says({"Select this game.", "mGBA"})) << reader.transcript();
+    // The licence opens with the keys in it, is introduced by its name, and is read a line at a time, not all at once.
+    ASSERT_TRUE(reader.says({"mGBA 0.10 License", "read only text", "mGBA"})) << reader.transcript();
     expectReadLineByLine(reader,
                          {
                              "Copyright © 2013–2022 Jeffrey Pfau",

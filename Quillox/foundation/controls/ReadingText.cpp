@@ -5,7 +5,11 @@
 #include "Quillox/foundation/design/Typography.h"
 
 #include <QKeyEvent>
+#include <QPlainTextDocumentLayout>
+#include <QSignalBlocker>
 #include <QTextBlock>
+
+#include <algorithm>
 
 namespace quillox {
 namespace {
@@ -17,9 +21,11 @@ bool isBlank(const QTextBlock& block)
 
 } // namespace
 
-ReadingText::ReadingText(const QString& text, const QString& title, const TextStyle& style, const Color& color)
+ReadingText::ReadingText(const QString& text, const QString& title, const TextStyle& style, const Color& color,
+                         int margin)
     : m_color(color)
 {
+    setAccessibleName(title);
     setReadOnly(true);
     // Read-only, but with a caret that the keys move, which is what a screen reader follows.
     setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
@@ -29,9 +35,22 @@ ReadingText::ReadingText(const QString& text, const QString& title, const TextSt
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     viewport()->setAutoFillBackground(false);
     appTypography(this, style);
-    document()->setDocumentMargin(QuilloxDesignTokens::standard.spacing.large);
-    setPlainText(text);
-    setAccessibleName(title);
+    // Written apart and handed over whole, with the caret set at its start in silence. A text filled or reformatted
+    // in place tells a screen reader of each change and of the caret, and those events reach it after the view has
+    // taken the focus: it then takes the caret's move for the focus, and reads the first line instead of the view.
+    auto* written = new QTextDocument(this);
+    written->setDocumentLayout(new QPlainTextDocumentLayout(written));
+    written->setDefaultFont(font());
+    written->setDocumentMargin(margin);
+    written->setPlainText(text);
+    {
+        const auto controls = findChildren<QObject*>(Qt::FindDirectChildrenOnly);
+        const auto control = std::ranges::find_if(controls, [](QObject* child) {
+            return child->inherits("QWidgetTextControl");
+        });
+        const QSignalBlocker silence(control == controls.end() ? nullptr : *control);
+        setDocument(written);
+    }
     connect(&Theme::shared(), &Theme::changed, this, &ReadingText::applyColors);
     applyColors();
 }
