@@ -802,6 +802,10 @@ TEST(ScreenReaderOnDesktop, ReadsWhatsNewAndTheNotesOfAVersionWithCloseWithinRea
     // The notes of this release come first, over the settings window, with the focus on their way forward.
     ASSERT_TRUE(reader.says({"What’s New", "dialog"})) << reader.transcript();
     EXPECT_TRUE(reader.says({"Next", "push button"})) << reader.transcript();
+    // Its first page is read as the next ones are, heading and text, and only once.
+    const QString firstText = "Play original Dovan-themed games";
+    EXPECT_TRUE(reader.says({"Dovan Arcade.", firstText})) << reader.transcript();
+    EXPECT_EQ(reader.said.filter(firstText).size(), 1) << reader.transcript();
     // Each page turned is read, heading and text, while the focus stays on the button that turned it, whose new name
     // comes after.
     const QStringList lastPage{"Take a coffee break.", "Catch coffee or set off on Dovan Companion 2’s long delivery.",
@@ -939,6 +943,16 @@ TEST(ScreenReaderOnDesktop, StepsThroughTheExplainerWithTheFocusOnEachNewStepsTi
     const RunningDovan program({{"dovan.onboarding.state", "pending"}});
     ASSERT_TRUE(reader.says({"What is Dovan?", "dialog"})) << reader.transcript();
     EXPECT_TRUE(reader.says({"Step 1 of 4: What Dovan does", "heading"})) << reader.transcript();
+    // And the rest of the step, each point down to the shortest, once: after the title, or before it where the sheet
+    // takes a moment to settle as the active window.
+    const QStringList firstStep{"Dovan keeps your system awake", "Prevents sleep", "Prevents display dimming",
+                                "Optional timer"};
+    EXPECT_TRUE(eventually([&] {
+        reader.said.append(reader.heard());
+        return std::ranges::all_of(firstStep, [&](const QString& point) {
+            return reader.said.join('\n').count(point) == 1;
+        });
+    })) << reader.transcript();
     const QJsonObject explainer = treeOfWindow("What is Dovan?");
     expectEveryControlNamedApartAndInPlace(explainer);
     expectFocusOnlyOnNamedControls(explainer);
