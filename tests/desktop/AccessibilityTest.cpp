@@ -667,14 +667,26 @@ TEST(ScreenReaderOnDesktop, SpeaksEachSettingsPaneAsAPageAndItsControlsWithTheir
         {"About Closed Lid Mode", "push button"},
         {"Activate on charger connect", "check box"},
         {"Deactivate on charger disconnect", "check box"},
-        {"Duration in minutes", "5", "not selected", "radio button"},
+        // The durations' three groups are one choice, so one stop, at the chosen duration.
+        {"Other duration options", "Indefinite", "selected", "radio button"},
     };
     for (const auto& words : awakeControls) {
         pressKey("Tab");
         EXPECT_TRUE(reader.says(words)) << words.join(' ').toStdString() << "\n" << reader.transcript();
     }
-    pressKey("space");
-    EXPECT_TRUE(reader.says({"selected"})) << reader.transcript();
+    // The arrows go on from one group into the next, which is named as they come into it; Space chooses, and Tab goes
+    // on past all of them, and back to the new choice.
+    const std::pair<const char*, QStringList> keys[] = {
+        {"Left", {"Duration in hours", "12", "not selected", "radio button"}},
+        {"Left", {"8", "not selected", "radio button"}},
+        {"space", {"selected"}},
+        {"Tab", {"What is Dovan?", "push button"}},
+        {"shift+Tab", {"Duration in hours", "8", "selected", "radio button"}},
+    };
+    for (const auto& [key, words] : keys) {
+        pressKey(key);
+        EXPECT_TRUE(reader.says(words)) << key << " " << words.join(' ').toStdString() << "\n" << reader.transcript();
+    }
 }
 
 TEST(ScreenReaderOnDesktop, SpeaksEachGroupOfChoicesAsOneStopWithTheArrowsInsideIt)
