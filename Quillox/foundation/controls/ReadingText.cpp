@@ -8,6 +8,7 @@
 #include <QPlainTextDocumentLayout>
 #include <QSignalBlocker>
 #include <QTextBlock>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -43,6 +44,7 @@ ReadingText::ReadingText(const QString& text, const QString& title, const TextSt
     written->setDefaultFont(font());
     written->setDocumentMargin(margin);
     written->setPlainText(text);
+    spaceFigures(*written);
     {
         const auto controls = findChildren<QObject*>(Qt::FindDirectChildrenOnly);
         const auto control = std::ranges::find_if(controls, [](QObject* child) {
@@ -61,6 +63,22 @@ void ReadingText::applyColors()
     colors.setColor(QPalette::Base, Qt::transparent);
     colors.setColor(QPalette::Text, m_color.resolved());
     setPalette(colors);
+}
+
+void ReadingText::changeEvent(QEvent* event)
+{
+    // Before the text is laid out again in the new font.
+    if (event->type() == QEvent::FontChange)
+        spaceFigures(*document());
+    QPlainTextEdit::changeEvent(event);
+}
+
+void ReadingText::spaceFigures(QTextDocument& document) const
+{
+    // On the lines as laid out, not in the text: a change of the text's formats is a change of the text to a screen
+    // reader, which would hear the whole of it again.
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        block.layout()->setFormats(figureFormats(block.text(), font()));
 }
 
 int ReadingText::nextParagraph(const QTextDocument& document, int position)

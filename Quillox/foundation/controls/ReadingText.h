@@ -25,9 +25,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void applyColors();
+    /// Gives the figures the room that the font wants beside their neighbours, as labels do.
+    void spaceFigures(QTextDocument& document) const;
 
     Color m_color;
 };
