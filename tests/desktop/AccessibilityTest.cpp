@@ -961,9 +961,8 @@ TEST(ScreenReaderOnDesktop, StepsThroughTheExplainerWithTheFocusOnEachNewStepsTi
                                 "Optional timer"};
     EXPECT_TRUE(eventually([&] {
         reader.said.append(reader.heard());
-        return std::ranges::all_of(firstStep, [&](const QString& point) {
-            return reader.said.join('\n').count(point) == 1;
-        });
+        return std::ranges::all_of(firstStep,
+                                   [&](const QString& point) { return reader.said.join('\n').count(point) == 1; });
     })) << reader.transcript();
     const QJsonObject explainer = treeOfWindow("What is Dovan?");
     expectEveryControlNamedApartAndInPlace(explainer);

@@ -47,9 +47,8 @@ ReadingText::ReadingText(const QString& text, const QString& title, const TextSt
     spaceFigures(*written);
     {
         const auto controls = findChildren<QObject*>(Qt::FindDirectChildrenOnly);
-        const auto control = std::ranges::find_if(controls, [](QObject* child) {
-            return child->inherits("QWidgetTextControl");
-        });
+        const auto control =
+            std::ranges::find_if(controls, [](QObject* child) { return child->inherits("QWidgetTextControl"); });
         const QSignalBlocker silence(control == controls.end() ? nullptr : *control);
         setDocument(written);
     }

@@ -265,8 +265,9 @@ TEST(ReadingText, GivesOpenDyslexicsFiguresTheirRoomAsItsFontChanges)
         }
         return rooms;
     };
-    const std::pair<AppTypographyFont, qreal> fonts[] = {
-        {AppTypographyFont::openDyslexic, 0.16}, {AppTypographyFont::lexend, 0}, {AppTypographyFont::openDyslexic, 0.16}};
+    const std::pair<AppTypographyFont, qreal> fonts[] = {{AppTypographyFont::openDyslexic, 0.16},
+                                                         {AppTypographyFont::lexend, 0},
+                                                         {AppTypographyFont::openDyslexic, 0.16}};
     for (const auto& [family, room] : fonts) {
         appTypography(&text, TextStyle::body, family);
         for (const qreal each : roomsOnLines())
