@@ -832,6 +832,8 @@ TEST(ScreenReaderOnDesktop, ReadsWhatsNewAndTheNotesOfAVersionWithCloseWithinRea
     EXPECT_TRUE(reader.tabsTo({"Close", "push button"}, 3)) << reader.transcript();
     pressKey("Escape");
     EXPECT_TRUE(eventually([] { return windowGeometries("^What’s New$").isEmpty(); }));
+    // Keys pressed before the screen reader has come back to the window go unechoed.
+    ASSERT_TRUE(reader.says({"About", "frame"})) << reader.transcript();
 
     ASSERT_TRUE(reader.tabsTo({"Versions", "push button"}, 12)) << reader.transcript();
     pressKey("space");
