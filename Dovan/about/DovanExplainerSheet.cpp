@@ -131,12 +131,17 @@ void DovanExplainerSheet::showStep()
     card->show();
     m_stepTitle = card->findChild<QWidget*>("DovanExplainerStepTitle");
     focusStepTitle();
-    // The title in focus is read as a heading alone, so the rest of a step that follows is read out after it. The
-    // sheet reads the first one as it opens.
-    if (isVisible()) {
-        const ExplainerStep& step = steps[m_currentStep];
-        announce(this, step.headline, step.bullets.join(". "));
-    }
+    if (isVisible())
+        announceStep();
+}
+
+/// The title in focus is read as a heading alone, so the rest of a step is read out after it, each point of it: a
+/// screen reader reading the sheet as it opens would pass over the short ones. Its texts are paragraphs, which it
+/// leaves alone then, so that nothing is read twice.
+void DovanExplainerSheet::announceStep()
+{
+    const ExplainerStep step = ExplainerStep::allSteps().at(m_currentStep);
+    announce(this, step.headline, step.bullets.join(". "));
 }
 
 void DovanExplainerSheet::showEvent(QShowEvent* event)
@@ -144,6 +149,14 @@ void DovanExplainerSheet::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // The sheet gives the focus to its first control as it opens.
     QMetaObject::invokeMethod(this, &DovanExplainerSheet::focusStepTitle, Qt::QueuedConnection);
+}
+
+bool DovanExplainerSheet::event(QEvent* event)
+{
+    // The first step is told once the sheet is active, after a screen reader has read it and the title in focus.
+    if (event->type() == QEvent::WindowActivate && !std::exchange(m_isIntroduced, true))
+        QMetaObject::invokeMethod(this, &DovanExplainerSheet::announceStep, Qt::QueuedConnection);
+    return QWidget::event(event);
 }
 
 void DovanExplainerSheet::focusStepTitle()
@@ -166,7 +179,8 @@ QWidget* DovanExplainerSheet::makeStepCard(const ExplainerStep& step, int index,
     for (const QString& bullet : step.bullets)
         bullets.add(makeBullet(step, bullet));
 
-    Column content{12, {title, new Text(step.headline), Column{0, {bullets}}.padding({0, 4, 0, 0})}};
+    const auto paragraph = [](Text* text) { return accessible(text, {.role = QAccessible::Paragraph}); };
+    Column content{12, {title, paragraph(new Text(step.headline)), Column{0, {bullets}}.padding({0, 4, 0, 0})}};
     if (step.showsStatusIconExplainer)
         content.add(Column{0, {new StatusIconExplainerRow(m_appState)}}.padding({0, 2, 0, 0}));
     if (step.showsAutomationActions)
@@ -191,7 +205,7 @@ QWidget* DovanExplainerSheet::makeBullet(const ExplainerStep& step, const QStrin
     const bool isSetup = step.showsDeepAwakeSetupAction && bullet == step.bullets.last();
     auto* mark = decorative(new IconView(isSetup ? "exclamationmark.circle.fill" : "checkmark.circle.fill", 14,
                                          isSetup ? Color::orange : Color::accent));
-    auto* text = new Text(bullet, TextStyle::callout, Color::secondary);
+    auto* text = accessible(new Text(bullet, TextStyle::callout, Color::secondary), {.role = QAccessible::Paragraph});
     if (!isSetup)
         return Row{m_tokens.spacing.small, {mark, expanding(text)}}.aligned(Align::top).toWidget();
 

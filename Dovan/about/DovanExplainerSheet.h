@@ -44,11 +44,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void showStep();
     /// A screen reader moves on to the title of the step shown, and hears its number first.
     void focusStepTitle();
+    void announceStep();
     QWidget* makeStepCard(const ExplainerStep& step, int index, int count);
     QWidget* makeBullet(const ExplainerStep& step, const QString& bullet);
     QWidget* makeAutomation();
@@ -58,6 +60,7 @@ private:
     const AppState& m_appState;
     std::function<void()> m_onOpenDeepAwakeSetup;
     int m_currentStep = 0;
+    bool m_isIntroduced = false;
     quillox::Text* m_counter;
     QWidget* m_card;
     QPointer<QWidget> m_stepTitle;

@@ -667,14 +667,26 @@ TEST(ScreenReaderOnDesktop, SpeaksEachSettingsPaneAsAPageAndItsControlsWithTheir
         {"About Closed Lid Mode", "push button"},
         {"Activate on charger connect", "check box"},
         {"Deactivate on charger disconnect", "check box"},
-        {"Duration in minutes", "5", "not selected", "radio button"},
+        // The durations' three groups are one choice, so one stop, at the chosen duration.
+        {"Other duration options", "Indefinite", "selected", "radio button"},
     };
     for (const auto& words : awakeControls) {
         pressKey("Tab");
         EXPECT_TRUE(reader.says(words)) << words.join(' ').toStdString() << "\n" << reader.transcript();
     }
-    pressKey("space");
-    EXPECT_TRUE(reader.says({"selected"})) << reader.transcript();
+    // The arrows go on from one group into the next, which is named as they come into it; Space chooses, and Tab goes
+    // on past all of them, and back to the new choice.
+    const std::pair<const char*, QStringList> keys[] = {
+        {"Left", {"Duration in hours", "12", "not selected", "radio button"}},
+        {"Left", {"8", "not selected", "radio button"}},
+        {"space", {"selected"}},
+        {"Tab", {"What is Dovan?", "push button"}},
+        {"shift+Tab", {"Duration in hours", "8", "selected", "radio button"}},
+    };
+    for (const auto& [key, words] : keys) {
+        pressKey(key);
+        EXPECT_TRUE(reader.says(words)) << key << " " << words.join(' ').toStdString() << "\n" << reader.transcript();
+    }
 }
 
 TEST(ScreenReaderOnDesktop, SpeaksEachGroupOfChoicesAsOneStopWithTheArrowsInsideIt)
@@ -802,6 +814,10 @@ TEST(ScreenReaderOnDesktop, ReadsWhatsNewAndTheNotesOfAVersionWithCloseWithinRea
     // The notes of this release come first, over the settings window, with the focus on their way forward.
     ASSERT_TRUE(reader.says({"What’s New", "dialog"})) << reader.transcript();
     EXPECT_TRUE(reader.says({"Next", "push button"})) << reader.transcript();
+    // Its first page is read as the next ones are, heading and text, and only once.
+    const QString firstText = "Play original Dovan-themed games";
+    EXPECT_TRUE(reader.says({"Dovan Arcade.", firstText})) << reader.transcript();
+    EXPECT_EQ(reader.said.filter(firstText).size(), 1) << reader.transcript();
     // Each page turned is read, heading and text, while the focus stays on the button that turned it, whose new name
     // comes after.
     const QStringList lastPage{"Take a coffee break.", "Catch coffee or set off on Dovan Companion 2’s long delivery.",
@@ -816,6 +832,8 @@ TEST(ScreenReaderOnDesktop, ReadsWhatsNewAndTheNotesOfAVersionWithCloseWithinRea
     EXPECT_TRUE(reader.tabsTo({"Close", "push button"}, 3)) << reader.transcript();
     pressKey("Escape");
     EXPECT_TRUE(eventually([] { return windowGeometries("^What’s New$").isEmpty(); }));
+    // Keys pressed before the screen reader has come back to the window go unechoed.
+    ASSERT_TRUE(reader.says({"About", "frame"})) << reader.transcript();
 
     ASSERT_TRUE(reader.tabsTo({"Versions", "push button"}, 12)) << reader.transcript();
     pressKey("space");
@@ -904,7 +922,8 @@ TEST(ScreenReaderOnDesktop, ReadsALicenceLineByLine)
     ASSERT_FALSE(package.isEmpty());
     click(extentsOf(package).center());
 
-    // The licence opens with the keys in it, and is read a line at a time, not all at once.
+    // The licence opens with the keys in it, is introduced by its name, and is read a line at a time, not all at once.
+    ASSERT_TRUE(reader.says({"QCoro", "read only text", "Format:"})) << reader.transcript();
     expectReadLineByLine(reader,
                          {
                              "Upstream-Name: QCoro",
@@ -938,6 +957,15 @@ TEST(ScreenReaderOnDesktop, StepsThroughTheExplainerWithTheFocusOnEachNewStepsTi
     const RunningDovan program({{"dovan.onboarding.state", "pending"}});
     ASSERT_TRUE(reader.says({"What is Dovan?", "dialog"})) << reader.transcript();
     EXPECT_TRUE(reader.says({"Step 1 of 4: What Dovan does", "heading"})) << reader.transcript();
+    // And the rest of the step, each point down to the shortest, once: after the title, or before it where the sheet
+    // takes a moment to settle as the active window.
+    const QStringList firstStep{"Dovan keeps your system awake", "Prevents sleep", "Prevents display dimming",
+                                "Optional timer"};
+    EXPECT_TRUE(eventually([&] {
+        reader.said.append(reader.heard());
+        return std::ranges::all_of(firstStep,
+                                   [&](const QString& point) { return reader.said.join('\n').count(point) == 1; });
+    })) << reader.transcript();
     const QJsonObject explainer = treeOfWindow("What is Dovan?");
     expectEveryControlNamedApartAndInPlace(explainer);
     expectFocusOnlyOnNamedControls(explainer);
@@ -1087,6 +1115,8 @@ TEST(ScreenReaderOnDesktop, PressesEachArcadeButtonByKeyboardAndComesBackToTheGa
         findFocused(accessibilityTree(), holders, focused);
         return focused.control["name"].toString().endsWith("License");
     })) << QJsonDocument(focused.control).toJson().toStdString();
+    // And is heard as it is after a click, by its name, as a text that is read, not written.
+    EXPECT_TRUE(reader.says({"return", "mGBA 0.10 License", "read only text"})) << reader.transcript();
     pressKey("Escape");
     EXPECT_TRUE(reader.says({"Credits & Licenses", "push button"})) << reader.transcript();
 
@@ -1131,8 +1161,8 @@ TEST(ScreenReaderOnDesktop, ReadsTheArcadesLicenceLineByLine)
     ASSERT_FALSE(credits.isEmpty());
     click(extentsOf(credits).center());
 
-    // The licence opens with the keys in it, and is read a line at a time, not all at once.
-    ASSERT_TRUE(reader.says({"Select this game.", "mGBA"})) << reader.transcript();
+    // The licence opens with the keys in it, is introduced by its name, and is read a line at a time, not all at once.
+    ASSERT_TRUE(reader.says({"mGBA 0.10 License", "read only text", "mGBA"})) << reader.transcript();
     expectReadLineByLine(reader,
                          {
                              "Copyright © 2013–2022 Jeffrey Pfau",

@@ -15,8 +15,7 @@ DovanArcadeLicensesView::DovanArcadeLicensesView(const ArcadeResources& resource
     // Read line by line and paragraph by paragraph, as in a text viewer: as one label, a screen reader would read
     // all of its thousands of words at once.
     auto* license = new ReadingText(resources.licenseText(), tr("%1 License").arg(core),
-                                    TextStyle::caption.designed(TextStyle::Design::monospaced), Color::primary);
-    license->document()->setDocumentMargin(0);
+                                    TextStyle::caption.designed(TextStyle::Design::monospaced), Color::primary, 0);
     // clang-format off
     fillWith(Column{spacing, {
         heading(tr("Dovan Companion 1 & 2")),

@@ -56,6 +56,8 @@ DurationSelectionSettingSection::DurationSelectionSettingSection(AppState& appSt
          {},
          tr("Choose indefinite mode or set a custom duration"),
          "DovanOtherDurationPicker"});
+    // One choice in three groups, so one stop of the keyboard; each group is named as the arrows come into it.
+    SegmentedPicker::shareOneChoice({minutes, hours, other});
     // clang-format off
     setContent({Adaptive{spacing.medium, {
         headed(tr("Minutes"), minutes),

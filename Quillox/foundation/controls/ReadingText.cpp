@@ -5,7 +5,12 @@
 #include "Quillox/foundation/design/Typography.h"
 
 #include <QKeyEvent>
+#include <QPlainTextDocumentLayout>
+#include <QSignalBlocker>
 #include <QTextBlock>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace quillox {
 namespace {
@@ -17,9 +22,11 @@ bool isBlank(const QTextBlock& block)
 
 } // namespace
 
-ReadingText::ReadingText(const QString& text, const QString& title, const TextStyle& style, const Color& color)
+ReadingText::ReadingText(const QString& text, const QString& title, const TextStyle& style, const Color& color,
+                         int margin)
     : m_color(color)
 {
+    setAccessibleName(title);
     setReadOnly(true);
     // Read-only, but with a caret that the keys move, which is what a screen reader follows.
     setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
@@ -29,9 +36,22 @@ ReadingText::ReadingText(const QString& text, const QString& title, const TextSt
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     viewport()->setAutoFillBackground(false);
     appTypography(this, style);
-    document()->setDocumentMargin(QuilloxDesignTokens::standard.spacing.large);
-    setPlainText(text);
-    setAccessibleName(title);
+    // Written apart and handed over whole, with the caret set at its start in silence. A text filled or reformatted
+    // in place tells a screen reader of each change and of the caret, and those events reach it after the view has
+    // taken the focus: it then takes the caret's move for the focus, and reads the first line instead of the view.
+    auto* written = new QTextDocument(this);
+    written->setDocumentLayout(new QPlainTextDocumentLayout(written));
+    written->setDefaultFont(font());
+    written->setDocumentMargin(margin);
+    written->setPlainText(text);
+    spaceFigures(*written);
+    {
+        const auto controls = findChildren<QObject*>(Qt::FindDirectChildrenOnly);
+        const auto control =
+            std::ranges::find_if(controls, [](QObject* child) { return child->inherits("QWidgetTextControl"); });
+        const QSignalBlocker silence(control == controls.end() ? nullptr : *control);
+        setDocument(written);
+    }
     connect(&Theme::shared(), &Theme::changed, this, &ReadingText::applyColors);
     applyColors();
 }
@@ -42,6 +62,22 @@ void ReadingText::applyColors()
     colors.setColor(QPalette::Base, Qt::transparent);
     colors.setColor(QPalette::Text, m_color.resolved());
     setPalette(colors);
+}
+
+void ReadingText::changeEvent(QEvent* event)
+{
+    // Before the text is laid out again in the new font.
+    if (event->type() == QEvent::FontChange)
+        spaceFigures(*document());
+    QPlainTextEdit::changeEvent(event);
+}
+
+void ReadingText::spaceFigures(QTextDocument& document) const
+{
+    // On the lines as laid out, not in the text: a change of the text's formats is a change of the text to a screen
+    // reader, which would hear the whole of it again.
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        block.layout()->setFormats(figureFormats(block.text(), font()));
 }
 
 int ReadingText::nextParagraph(const QTextDocument& document, int position)

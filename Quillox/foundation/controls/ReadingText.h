@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Quillox/foundation/design/Color.h"
+#include "Quillox/foundation/design/QuilloxDesignTokens.h"
 #include "Quillox/foundation/design/TextStyle.h"
 
 #include <QPlainTextEdit>
@@ -13,9 +14,9 @@ class ReadingText : public QPlainTextEdit {
     Q_OBJECT
 
 public:
-    /// The title is its accessible name.
+    /// The title is its accessible name; the margin lies between the text and the view's edges.
     ReadingText(const QString& text, const QString& title, const TextStyle& style = TextStyle::body,
-                const Color& color = Color::secondary);
+                const Color& color = Color::secondary, int margin = QuilloxDesignTokens::standard.spacing.large);
 
     /// Where the paragraph after or before the one at `position` begins, as Ctrl+Down and Ctrl+Up go. Paragraphs are
     /// parted by empty lines; the end and the start of the text bound them.
@@ -24,9 +25,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void applyColors();
+    /// Gives the figures the room that the font wants beside their neighbours, as labels do.
+    void spaceFigures(QTextDocument& document) const;
 
     Color m_color;
 };

@@ -80,7 +80,7 @@ SegmentedPicker::SegmentedPicker(const QList<Segment>& segments)
         row.add(expanding(button));
     }
     row.padding(trackPadding).attachTo(this);
-    new ChoiceGroup(this, m_buttons);
+    m_group = new ChoiceGroup(this, m_buttons);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -99,6 +99,17 @@ void SegmentedPicker::setSelection(std::optional<int> id)
 QAbstractButton* SegmentedPicker::segment(int id) const
 {
     return m_buttons.value(m_ids.indexOf(id));
+}
+
+void SegmentedPicker::shareOneChoice(const QList<SegmentedPicker*>& pickers)
+{
+    QList<QAbstractButton*> buttons;
+    for (SegmentedPicker* picker : pickers) {
+        delete std::exchange(picker->m_group, nullptr);
+        buttons.append(picker->m_buttons);
+    }
+    if (!pickers.isEmpty())
+        pickers.first()->m_group = new ChoiceGroup(pickers.first(), buttons);
 }
 
 void SegmentedPicker::paintEvent(QPaintEvent*)

@@ -12,6 +12,8 @@ class QAbstractButton;
 
 namespace quillox {
 
+class ChoiceGroup;
+
 struct Segment {
     int id = 0;
     QString title;
@@ -30,6 +32,9 @@ public:
     void setSelection(std::optional<int> id);
     /// Null for an unknown id.
     QAbstractButton* segment(int id) const;
+    /// Makes pickers that share one choice between them one stop of the keyboard, with the arrows going through
+    /// all their segments in order, from one picker into the next.
+    static void shareOneChoice(const QList<SegmentedPicker*>& pickers);
 
 signals:
     /// The user chose a segment, even if it was selected already.
@@ -41,6 +46,7 @@ protected:
 private:
     QList<int> m_ids;
     QList<QAbstractButton*> m_buttons;
+    ChoiceGroup* m_group;
     std::optional<int> m_selection;
     AnimatedValue m_thumbIndex{this};
 };

@@ -22,8 +22,11 @@ public:
             Column{spacing.small, {
                 new Text(environment.localizationBundle(item.titleKey), TextStyle::title2.bold(),
                          m_style.primaryTextColor, {.alignment = Qt::AlignHCenter, .isHeading = true}),
-                new Text(environment.localizationBundle(item.descriptionKey), TextStyle::body,
-                         m_style.secondaryTextColor, {.alignment = Qt::AlignHCenter}),
+                // A paragraph, not a label: a screen reader reads a dialog's labels as it opens, but not its headings,
+                // so the notes announce each page whole instead, heading and text, once.
+                accessible(new Text(environment.localizationBundle(item.descriptionKey), TextStyle::body,
+                                    m_style.secondaryTextColor, {.alignment = Qt::AlignHCenter}),
+                           {.role = QAccessible::Paragraph}),
             }},
         }}.padding(0, spacing.small).attachTo(widget());
         // clang-format on

@@ -37,6 +37,27 @@ void WhatsNewView::showEvent(QShowEvent* event)
     // close button straight to it, and reach the close button only backwards.
     if (!std::exchange(m_hasAppeared, true))
         m_primaryButton->setFocus(Qt::OtherFocusReason);
+    // Pushed into a window that is active already, as from the list of versions.
+    if (isActiveWindow() && !std::exchange(m_isIntroduced, true))
+        QMetaObject::invokeMethod(this, &WhatsNewView::announceSelectedPage, Qt::QueuedConnection);
+}
+
+bool WhatsNewView::event(QEvent* event)
+{
+    // The first page is read out as the next ones are, once the window is active and a screen reader has read it and
+    // the button in focus: said any earlier, it would come before them, or not at all.
+    if (event->type() == QEvent::WindowActivate && !std::exchange(m_isIntroduced, true))
+        QMetaObject::invokeMethod(this, &WhatsNewView::announceSelectedPage, Qt::QueuedConnection);
+    return QuilloxLaunchNoticeBackdrop::event(event);
+}
+
+void WhatsNewView::announceSelectedPage()
+{
+    if (!m_release.hasItems())
+        return;
+    const AppReleaseItem& item = m_release.items[m_selectedIndex];
+    announce(this, environment().localizationBundle(item.titleKey),
+             environment().localizationBundle(item.descriptionKey));
 }
 
 Stack WhatsNewView::makeHeader()
@@ -117,10 +138,10 @@ void WhatsNewView::selectPage(int index)
     if (m_release.hasItems()) {
         const AppReleaseItem& item = m_release.items[index];
         m_pager->showItem(item, spring);
-        // The page turns under the button that turned it, which keeps the focus: the new page is read out instead.
+        // The page turns under the button that turned it, which keeps the focus: the new page is read out instead,
+        // as the first one is when the notes appear.
         if (m_hasAppeared)
-            announce(this, environment().localizationBundle(item.titleKey),
-                     environment().localizationBundle(item.descriptionKey));
+            announceSelectedPage();
     }
     if (m_indicator)
         m_indicator->setSelectedIndex(index, spring);

@@ -28,6 +28,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     Stack makeHeader();
@@ -39,12 +40,14 @@ private:
     void showNextPage();
     void showPreviousPage();
     void selectPage(int index);
+    void announceSelectedPage();
     void performPrimaryAction();
     void finish(AppReleasePresentationAction action);
 
     AppRelease m_release;
     int m_selectedIndex = 0;
     bool m_hasAppeared = false;
+    bool m_isIntroduced = false;
     ReleasePager* m_pager;
     /// Null for fewer than two pages.
     PageIndicator* m_indicator;

@@ -246,6 +246,35 @@ TEST(Text, GivesOpenDyslexicsFiguresTheRoomThatItsLettersKeep)
     }
 }
 
+TEST(ReadingText, GivesOpenDyslexicsFiguresTheirRoomAsItsFontChanges)
+{
+    const QString time = "8:00:45";
+    ReadingText text(time + "\n\n" + time, "Licence");
+    text.resize(400, 200);
+    text.show();
+    // The room of one gap beside a figure, in shares of the font's size, on each line as laid out.
+    const auto roomsOnLines = [&] {
+        QList<qreal> rooms;
+        const qreal plain = QFontMetricsF(text.font()).horizontalAdvance(time);
+        for (QTextBlock block = text.document()->begin(); block.isValid(); block = block.next()) {
+            if (!block.text().isEmpty()) {
+                text.document()->documentLayout()->blockBoundingRect(block);
+                const qreal width = block.layout()->lineAt(0).naturalTextWidth();
+                rooms.append((width - plain) / (time.size() - 1) / text.font().pixelSize());
+            }
+        }
+        return rooms;
+    };
+    const std::pair<AppTypographyFont, qreal> fonts[] = {{AppTypographyFont::openDyslexic, 0.16},
+                                                         {AppTypographyFont::lexend, 0},
+                                                         {AppTypographyFont::openDyslexic, 0.16}};
+    for (const auto& [family, room] : fonts) {
+        appTypography(&text, TextStyle::body, family);
+        for (const qreal each : roomsOnLines())
+            EXPECT_NEAR(each, room, 0.04) << rawValue(family).toStdString();
+    }
+}
+
 TEST(Text, TellsWhenItsRoomCutsLinesOffButNotWhenItsLineLimitEndsThem)
 {
     const QString sentence = "A long download, a presentation or a backup can finish while you are away.";
