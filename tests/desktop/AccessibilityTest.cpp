@@ -256,8 +256,10 @@ public:
     }
 
     /// Whether it comes to say each of the words, in this order, since what it said that was last matched. A
-    /// control's name and role are one utterance, its state and description the next.
-    [[nodiscard]] bool says(const QStringList& words, std::chrono::milliseconds limit = std::chrono::seconds(15))
+    /// control's name and role are one utterance, its state and description the next. It asks the program many
+    /// questions of each control it reads, which a sanitized build answers several times slower.
+    [[nodiscard]] bool says(const QStringList& words,
+                            std::chrono::milliseconds limit = std::chrono::seconds(isSanitized ? 45 : 15))
     {
         QString pattern;
         for (const QString& word : words)
@@ -1010,7 +1012,10 @@ TEST(ScreenReaderOnDesktop, PlaysAndPausesAGameInTheArcadeByKeyboard)
     EXPECT_TRUE(reader.says(
         {"Controls.", "D-pad.", "Arrow keys or W, A, S, D.", "Menu.", "Escape or the toolbar Pause action"}))
         << reader.transcript();
-    ASSERT_TRUE(reader.tabsTo({"Back", "push button"}, 2)) << reader.transcript();
+    // Then it comes to the list that has the focus. A Tab pressed before that would be answered, as it would seem,
+    // by the list's name, while the focus had gone on to Back.
+    EXPECT_TRUE(reader.says({"Controls", "panel"})) << reader.transcript();
+    ASSERT_TRUE(reader.tabsTo({"Back", "push button"}, 1)) << reader.transcript();
     pressKey("space");
     EXPECT_TRUE(reader.says({"Controls", "push button"})) << reader.transcript();
     EXPECT_TRUE(reader.tabsTo({"Continue", "push button"}, 8)) << reader.transcript();
