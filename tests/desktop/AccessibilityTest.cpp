@@ -1180,9 +1180,12 @@ TEST(ArcadeOnDesktop, ThePauseSheetHoldsItsNotesWithinTheSmallestWindowInTheWide
     const QRect sheet = settledWindow("Paused");
     ASSERT_TRUE(sheet.isValid());
     EXPECT_TRUE(arcade.contains(sheet)) << "the sheet reaches out of its window";
-    const QJsonObject note =
-        findNode(treeOfWindow("Paused"), "label", "Sound is unavailable on the current audio output.");
-    ASSERT_FALSE(note.isEmpty());
+    // The output may still be tried as the sheet opens; the note comes once it has failed.
+    QJsonObject note;
+    ASSERT_TRUE(eventually([&] {
+        note = findNode(treeOfWindow("Paused"), "label", "Sound is unavailable on the current audio output.");
+        return !note.isEmpty();
+    }));
     EXPECT_TRUE(sheet.contains(extentsOf(note))) << "the note is cut off";
 }
 
