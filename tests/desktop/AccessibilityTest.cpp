@@ -256,8 +256,10 @@ public:
     }
 
     /// Whether it comes to say each of the words, in this order, since what it said that was last matched. A
-    /// control's name and role are one utterance, its state and description the next.
-    [[nodiscard]] bool says(const QStringList& words, std::chrono::milliseconds limit = std::chrono::seconds(15))
+    /// control's name and role are one utterance, its state and description the next. It asks the program many
+    /// questions of each control it reads, which a sanitized build answers several times slower.
+    [[nodiscard]] bool says(const QStringList& words,
+                            std::chrono::milliseconds limit = std::chrono::seconds(isSanitized ? 45 : 15))
     {
         QString pattern;
         for (const QString& word : words)
@@ -1038,7 +1040,10 @@ TEST(ScreenReaderOnDesktop, PlaysAndPausesAGameInTheArcadeByKeyboard)
     EXPECT_TRUE(reader.says(
         {"Controls.", "D-pad.", "Arrow keys or W, A, S, D.", "Menu.", "Escape or the toolbar Pause action"}))
         << reader.transcript();
-    ASSERT_TRUE(reader.tabsTo({"Back", "push button"}, 2)) << reader.transcript();
+    // Then it comes to the list that has the focus. A Tab pressed before that would be answered, as it would seem,
+    // by the list's name, while the focus had gone on to Back.
+    EXPECT_TRUE(reader.says({"Controls", "panel"})) << reader.transcript();
+    ASSERT_TRUE(reader.tabsTo({"Back", "push button"}, 1)) << reader.transcript();
     pressKey("space");
     EXPECT_TRUE(reader.says({"Controls", "push button"})) << reader.transcript();
     EXPECT_TRUE(reader.tabsTo({"Continue", "push button"}, 8)) << reader.transcript();
@@ -1205,9 +1210,12 @@ TEST(ArcadeOnDesktop, ThePauseSheetHoldsItsNotesWithinTheSmallestWindowInTheWide
     const QRect sheet = settledWindow("Paused");
     ASSERT_TRUE(sheet.isValid());
     EXPECT_TRUE(arcade.contains(sheet)) << "the sheet reaches out of its window";
-    const QJsonObject note =
-        findNode(treeOfWindow("Paused"), "label", "Sound is unavailable on the current audio output.");
-    ASSERT_FALSE(note.isEmpty());
+    // The output may still be tried as the sheet opens; the note comes once it has failed.
+    QJsonObject note;
+    ASSERT_TRUE(eventually([&] {
+        note = findNode(treeOfWindow("Paused"), "label", "Sound is unavailable on the current audio output.");
+        return !note.isEmpty();
+    }));
     EXPECT_TRUE(sheet.contains(extentsOf(note))) << "the note is cut off";
 }
 

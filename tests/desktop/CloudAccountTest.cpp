@@ -27,7 +27,8 @@ QString shownKey()
     return dovan({"cloud", "show-key"}).output;
 }
 
-/// The sign-in command at its password prompt on a terminal of its own, as a person would see it.
+/// The sign-in command at its password prompt on a terminal of its own, as a person would see it: the job in the
+/// foreground of a small shell, which tells of each time the job stops, so that Ctrl-Z stops it as it would there.
 struct Prompt {
     Prompt()
     {
@@ -35,11 +36,32 @@ struct Prompt {
         const QByteArray program = programPath("dovan").toUtf8();
         const QByteArray server = account.server.toString().toUtf8();
         const QByteArray user = account.user.toUtf8();
-        child = forkpty(&terminal, nullptr, nullptr, nullptr);
-        if (child == 0) {
-            execl(program.constData(), "dovan", "cloud", "sign-in", server.constData(), user.constData(), nullptr);
-            _exit(127);
+        int news[2];
+        if (pipe(news) != 0)
+            return;
+        shell = forkpty(&terminal, nullptr, nullptr, nullptr);
+        if (shell == 0) {
+            close(news[0]);
+            const pid_t started = fork();
+            if (started == 0) {
+                setpgid(0, 0);
+                signal(SIGTTOU, SIG_IGN);
+                tcsetpgrp(STDIN_FILENO, getpid());
+                signal(SIGTTOU, SIG_DFL);
+                execl(program.constData(), "dovan", "cloud", "sign-in", server.constData(), user.constData(), nullptr);
+                _exit(127);
+            }
+            setpgid(started, started);
+            [[maybe_unused]] auto told = write(news[1], &started, sizeof started);
+            int status = 0;
+            while (waitpid(started, &status, WUNTRACED) == started && WIFSTOPPED(status))
+                told = write(news[1], "stopped", 1);
+            _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 255);
         }
+        close(news[1]);
+        shellNews = news[0];
+        if (read(shellNews, &job, sizeof job) != sizeof job)
+            job = -1;
         // The other end stays open after the program ends, so that its settings can be read then.
         user_ = open(ptsname(terminal), O_RDWR | O_NOCTTY);
     }
@@ -47,6 +69,7 @@ struct Prompt {
     {
         close(user_);
         close(terminal);
+        close(shellNews);
     }
 
     bool isShown()
@@ -69,17 +92,26 @@ struct Prompt {
         return tcgetattr(user_, &settings) == 0 && (settings.c_lflag & ECHO) != 0;
     }
 
-    /// The exit status, or -1 when a signal ended the program.
+    bool hasStopped() const
+    {
+        pollfd told{shellNews, POLLIN, 0};
+        char news = 0;
+        return poll(&told, 1, 20'000) > 0 && read(shellNews, &news, 1) == 1;
+    }
+
+    /// The job's exit status, or 255 when a signal ended it.
     int end()
     {
         int status = 0;
-        waitpid(child, &status, 0);
+        waitpid(shell, &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     int terminal = -1;
     int user_ = -1;
-    pid_t child = -1;
+    int shellNews = -1;
+    pid_t shell = -1;
+    pid_t job = -1;
 };
 
 } // namespace
@@ -93,7 +125,7 @@ TEST(CloudAccountOnDesktop, ThePasswordPromptGivesTheTerminalItsEchoBackHoweverI
         int status;
     };
     const auto type = [](char key) { return [key](Prompt& prompt) { ASSERT_EQ(write(prompt.terminal, &key, 1), 1); }; };
-    const auto send = [](int signal) { return [signal](Prompt& prompt) { kill(prompt.child, signal); }; };
+    const auto send = [](int signal) { return [signal](Prompt& prompt) { kill(prompt.job, signal); }; };
     const Ending endings[]{
         {"Ctrl-C", type('\x03'), 130},   {"Ctrl-\\", type('\x1c'), 131}, {"end of input", type('\x04'), 1},
         {"SIGTERM", send(SIGTERM), 143}, {"SIGHUP", send(SIGHUP), 129},
@@ -106,6 +138,26 @@ TEST(CloudAccountOnDesktop, ThePasswordPromptGivesTheTerminalItsEchoBackHoweverI
         EXPECT_EQ(prompt.end(), status) << name;
         EXPECT_TRUE(prompt.echoes()) << name;
     }
+}
+
+TEST(CloudAccountOnDesktop, TheTerminalEchoesWhileThePasswordPromptIsStoppedAndHidesTheTypingAgainWhenItContinues)
+{
+    startServices({"keychain"});
+    Prompt prompt;
+    ASSERT_TRUE(prompt.isShown());
+    for (int stop = 0; stop < 2; ++stop) {
+        const char suspend = '\x1a';
+        ASSERT_EQ(write(prompt.terminal, &suspend, 1), 1);
+        ASSERT_TRUE(prompt.hasStopped()) << stop;
+        EXPECT_TRUE(prompt.echoes()) << stop;
+        kill(prompt.job, SIGCONT);
+        ASSERT_TRUE(prompt.isShown()) << stop;
+        EXPECT_FALSE(prompt.echoes()) << stop;
+    }
+    const char interrupt = '\x03';
+    ASSERT_EQ(write(prompt.terminal, &interrupt, 1), 1);
+    EXPECT_EQ(prompt.end(), 130);
+    EXPECT_TRUE(prompt.echoes());
 }
 
 TEST(CloudAccountOnDesktop, SignsInOnlyToAWorkingAccountAndKeepsItsSecretsInTheKeychain)

@@ -291,6 +291,9 @@ TEST_F(CompanionOnDesktop, MemoryStaysFlatThroughThousandsOfCommandsStatusReques
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer keeps what is freed aside for a while, so memory says nothing";
+#elif defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "ThreadSanitizer's record of each thread's recent accesses grows with what the program does, up "
+                    "to a limit of its own, so memory says nothing";
 #endif
     // A heartbeat every quarter of a second rather than every twelve.
     qputenv("DOVAN_TIME_SCALE", "50");

@@ -132,7 +132,13 @@ TEST(OutsideContractOnDesktop, WithoutItsOwnPathTheCommandRunsNothingOfTheCurren
          "mount -t tmpfs none /proc && cd '" + folder.path() + "' && exec '" + programPath("dovan") + "' activate"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.output, "");
-    EXPECT_EQ(result.errors,
+    QString errors = result.errors;
+#if defined(__SANITIZE_THREAD__)
+    // The thread checker's runtime cannot read the program's path either, and says so on its own lines first.
+    errors.remove(QRegularExpression(R"(^==\d+==WARNING: reading executable name failed with errno 2, [^\n]*\n)",
+                                     QRegularExpression::MultilineOption));
+#endif
+    EXPECT_EQ(errors,
               "dovan: cannot find the Dovan program: /proc/self/exe cannot be read (No such file or "
               "directory). Is /proc mounted?");
 }

@@ -15,6 +15,14 @@ constexpr bool checksLeaksAtExit =
     false;
 #endif
 
+/// Whether the programs of this build are checked by a sanitizer as they run, which makes them several times slower.
+constexpr bool isSanitized =
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    true;
+#else
+    false;
+#endif
+
 struct CommandResult {
     int exitCode = -1;
     /// Both without the final line break.

@@ -55,14 +55,6 @@ void isolate(const QTemporaryDir& home)
     qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-/// Whether the programs of this build are checked by a sanitizer as they run.
-constexpr bool isSanitized =
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    true;
-#else
-    false;
-#endif
-
 /// Under a sanitizer, what each program of ours reports, a race as it happens or a leak at its exit, lands in the
 /// desktop's logs, where a program started in the background cannot hide it, and fails the test that started it.
 class SanitizerReports : public testing::Environment {
@@ -129,7 +121,7 @@ int main(int argc, char** argv)
     } else if (!qEnvironmentVariableIsSet("PRIVATE_DESKTOP")) {
         return QProcess::execute(test::sourcePath("tools/desktop/private-desktop"),
                                  QStringList{platform::executablePath()} + arguments);
-    } else if (isSanitized) {
+    } else if (test::isSanitized) {
         testing::AddGlobalTestEnvironment(new SanitizerReports);
     }
 

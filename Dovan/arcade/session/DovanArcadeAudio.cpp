@@ -3,6 +3,7 @@
 #include "Dovan/arcade/session/ArcadeExecutors.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 
 #include <array>
 #include <atomic>
@@ -100,18 +101,20 @@ QCoro::Task<> DovanArcadeAudio::bringUp(Occasion occasion)
     m_request = {};
     const std::stop_token request = m_request.get_token();
 
-    bool isUp = co_await buildGraph(request);
+    const Attempt first = co_await buildGraph(request);
     if (occasion == Occasion::start) {
-        if (isUp || request.stop_requested())
+        // Said even when a pause came while the output was tried: the pause menu must not offer a sound there is not.
+        if (first != Attempt::failed)
             co_return;
         emit startFailed();
     }
+    bool isUp = first == Attempt::up;
     for (const auto delay : recoveryDelays) {
         if (isUp || request.stop_requested())
             break;
         co_await m_clock.sleep(delay, this);
         if (!request.stop_requested())
-            isUp = co_await buildGraph(request);
+            isUp = co_await buildGraph(request) == Attempt::up;
     }
 
     if (isUp) {
@@ -122,20 +125,23 @@ QCoro::Task<> DovanArcadeAudio::bringUp(Occasion occasion)
     }
 }
 
-QCoro::Task<bool> DovanArcadeAudio::buildGraph(std::stop_token request)
+QCoro::Task<DovanArcadeAudio::Attempt> DovanArcadeAudio::buildGraph(std::stop_token request)
 {
     const auto build = [graph = m_graph, request] { return request.stop_requested() ? std::nullopt : graph->build(); };
+    const QPointer self(this);
     const auto failure = co_await worker().run(build);
-    if (request.stop_requested())
-        co_return false;
+    if (!self)
+        co_return Attempt::overtaken;
     if (failure) {
         qCCritical(logAudio, "Arcade audio graph failed: %s (%d)", qUtf8Printable(failure->description), failure->code);
-        co_return false;
+        co_return Attempt::failed;
     }
+    if (request.stop_requested())
+        co_return Attempt::overtaken;
     ++m_renderRevision;
     m_isRunning = true;
     m_stream.setEnabled(true);
-    co_return true;
+    co_return Attempt::up;
 }
 
 } // namespace dovan

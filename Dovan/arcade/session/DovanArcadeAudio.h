@@ -38,10 +38,11 @@ signals:
 private:
     struct Graph;
     enum class Occasion { start, loss };
+    /// How an attempt to build the output ended. Once it is overtaken, `this` may be gone.
+    enum class Attempt { up, failed, overtaken };
 
     QCoro::Task<> bringUp(Occasion occasion);
-    /// False when it failed or was overtaken; `this` may be gone in the second case.
-    QCoro::Task<bool> buildGraph(std::stop_token request);
+    QCoro::Task<Attempt> buildGraph(std::stop_token request);
 
     platform::Clock& m_clock;
     ArcadeAudioStream m_stream;

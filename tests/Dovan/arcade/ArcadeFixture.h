@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace test {
 
 /// Lets the arcade's threads and the main thread answer each other until all wait for a clock. A test that closes a
@@ -32,6 +34,8 @@ protected:
     struct Speaker {
         bool works = true;
         int starts = 0;
+        /// Run by the worker as each start begins, such as to hold it there.
+        std::function<void()> whileStarting;
         std::optional<platform::SoundSource> playing;
     };
 
@@ -81,6 +85,8 @@ private:
         std::optional<platform::SoundFailure> start(platform::SoundSource source) override
         {
             ++speaker.starts;
+            if (speaker.whileStarting)
+                speaker.whileStarting();
             if (!speaker.works)
                 return platform::SoundFailure{"Unplugged", 1};
             speaker.playing = std::move(source);

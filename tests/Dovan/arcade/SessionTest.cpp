@@ -4,6 +4,10 @@
 #include <QTimer>
 #include <SDL2/SDL.h>
 
+#include <atomic>
+#include <future>
+#include <memory>
+
 using namespace dovan;
 using namespace std::chrono_literals;
 
@@ -229,6 +233,33 @@ TEST_F(ArcadeSessionTest, PlaysOnWithoutSoundAndTriesThreeMoreTimes)
     step(10);
     EXPECT_TRUE(session->audio().isRunning());
     EXPECT_EQ(session->audioMessage(), "");
+}
+
+TEST_F(ArcadeSessionTest, APauseWhileTheOutputIsTriedStillSaysThatThereIsNoSound)
+{
+    // The output takes its time to fail, as a sound server that is not there can, and the game is paused meanwhile.
+    speaker.works = false;
+    auto trying = std::make_shared<std::promise<void>>();
+    auto tried = trying->get_future();
+    std::promise<void> failing;
+    speaker.whileStarting = [trying, answer = failing.get_future().share(),
+                             isFirst = std::make_shared<std::atomic_flag>()] {
+        if (!isFirst->test_and_set()) {
+            trying->set_value();
+            answer.wait();
+        }
+    };
+    session.emplace(game, environment());
+    session->start(true);
+    ASSERT_TRUE(test::eventually([&] { return tried.wait_for(0s) == std::future_status::ready; }));
+    session->pause();
+    failing.set_value();
+    finishWork();
+    EXPECT_EQ(speaker.starts, 1);
+    EXPECT_EQ(session->audioMessage(), "Sound is unavailable on the current audio output.");
+    clock.advance(1min);
+    finishWork();
+    EXPECT_EQ(speaker.starts, 1) << "a paused game tries no more";
 }
 
 TEST_F(ArcadeSessionTest, RebuildsALostOutputAtOnceUnlessPlayHasStopped)
