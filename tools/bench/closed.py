@@ -20,6 +20,8 @@ PLAYING_SECONDS = 30
 ALLOWED_GROWTH_MB = 5
 OPENING_SLOWDOWN = 1.1
 AGAIN = 5
+# First openings, each in a Dovan of its own.
+FIRSTS = 3
 EMULATOR_LIBRARIES = ("emulator.so", "libmgba")
 
 
@@ -77,6 +79,14 @@ def play(link, seconds):
     return opening
 
 
+def first_opening_in_a_new_dovan():
+    """A game's first opening in a Dovan that has shown no game yet."""
+    with running("dovan"):
+        wait_until(lambda: subprocess.run([program("dovan"), "get-state"], capture_output=True).returncode == 0, 0.05)
+        tray_icon()
+        return play(open_arcade(), 1)
+
+
 if __name__ == "__main__":
     start_services("logind", "sound", "tray")
     store_preferences(showNotification=False)
@@ -92,13 +102,16 @@ if __name__ == "__main__":
 
         link = open_arcade()
         before_arcade = settled_memory(dovan, "before-arcade")
-        first = play(link, PLAYING_SECONDS)
+        firsts = [play(link, PLAYING_SECONDS)]
         after_arcade = settled_memory(dovan, "arcade")
         mapped = mapped_emulator(dovan)
         report_kept(f"Memory {SETTLING_SECONDS} s after the arcade", after_arcade, before_arcade, yardstick)
         report("Emulator mapped in the tray, after the arcade",
                f"{', '.join(mapped_in_tray) or 'none'}, {', '.join(mapped) or 'none'}", "none", not mapped_in_tray + mapped)
-        # Every game starts the emulator's program anew, so the first opening is one sample of the same cost.
+        # Every game starts the emulator's program anew. An opening of some 20 ms, timed by asking the window's title
+        # again and again, varies by a few milliseconds: each side is the median of several.
         again = statistics.median(play(link, 1) for _ in range(AGAIN))
-        report("Opening a game again, against the first time", f"{again:.0f} ms against {first:.0f} ms: "
-               f"{again / first:.2f}x", f"at most {OPENING_SLOWDOWN}x", again <= first * OPENING_SLOWDOWN)
+    firsts += [first_opening_in_a_new_dovan() for _ in range(FIRSTS - 1)]
+    first = statistics.median(firsts)
+    report("Opening a game again, against the first time", f"{again:.0f} ms against {first:.0f} ms: "
+           f"{again / first:.2f}x", f"at most {OPENING_SLOWDOWN}x", again <= first * OPENING_SLOWDOWN)
