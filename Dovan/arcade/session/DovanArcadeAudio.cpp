@@ -101,9 +101,10 @@ QCoro::Task<> DovanArcadeAudio::bringUp(Occasion occasion)
     m_request = {};
     const std::stop_token request = m_request.get_token();
 
-    const Attempt first = co_await buildGraph(request);
+    // A game's first attempt is made even if a pause comes before it begins, and its failure is said even when a pause
+    // came meanwhile: the pause menu must not offer a sound there is not. The pause's own tear-down follows it.
+    const Attempt first = co_await buildGraph(request, occasion == Occasion::start);
     if (occasion == Occasion::start) {
-        // Said even when a pause came while the output was tried: the pause menu must not offer a sound there is not.
         if (first != Attempt::failed)
             co_return;
         emit startFailed();
@@ -114,7 +115,7 @@ QCoro::Task<> DovanArcadeAudio::bringUp(Occasion occasion)
             break;
         co_await m_clock.sleep(delay, this);
         if (!request.stop_requested())
-            isUp = co_await buildGraph(request) == Attempt::up;
+            isUp = co_await buildGraph(request, false) == Attempt::up;
     }
 
     if (isUp) {
@@ -125,9 +126,11 @@ QCoro::Task<> DovanArcadeAudio::bringUp(Occasion occasion)
     }
 }
 
-QCoro::Task<DovanArcadeAudio::Attempt> DovanArcadeAudio::buildGraph(std::stop_token request)
+QCoro::Task<DovanArcadeAudio::Attempt> DovanArcadeAudio::buildGraph(std::stop_token request, bool evenIfOvertaken)
 {
-    const auto build = [graph = m_graph, request] { return request.stop_requested() ? std::nullopt : graph->build(); };
+    const auto build = [graph = m_graph, request, evenIfOvertaken] {
+        return request.stop_requested() && !evenIfOvertaken ? std::nullopt : graph->build();
+    };
     const QPointer self(this);
     const auto failure = co_await worker().run(build);
     if (!self)

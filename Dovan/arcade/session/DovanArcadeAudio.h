@@ -42,7 +42,8 @@ private:
     enum class Attempt { up, failed, overtaken };
 
     QCoro::Task<> bringUp(Occasion occasion);
-    QCoro::Task<Attempt> buildGraph(std::stop_token request);
+    /// Not begun once the request has been stopped, unless it is to be tried even so.
+    QCoro::Task<Attempt> buildGraph(std::stop_token request, bool evenIfOvertaken);
 
     platform::Clock& m_clock;
     ArcadeAudioStream m_stream;

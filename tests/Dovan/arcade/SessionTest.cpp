@@ -262,6 +262,22 @@ TEST_F(ArcadeSessionTest, APauseWhileTheOutputIsTriedStillSaysThatThereIsNoSound
     EXPECT_EQ(speaker.starts, 1) << "a paused game tries no more";
 }
 
+TEST_F(ArcadeSessionTest, APauseBeforeTheOutputIsTriedStillSaysThatThereIsNoSound)
+{
+    // The worker is still busy as the game starts, so that the pause comes before the output is even tried.
+    speaker.works = false;
+    std::promise<void> busy;
+    ArcadeExecutors::shared().audioWorker.submit([answer = busy.get_future().share()] { answer.wait(); });
+    session.emplace(game, environment());
+    session->start(true);
+    ASSERT_TRUE(test::eventually([&] { return !session->isLoading(); }));
+    session->pause();
+    busy.set_value();
+    finishWork();
+    EXPECT_EQ(speaker.starts, 1);
+    EXPECT_EQ(session->audioMessage(), "Sound is unavailable on the current audio output.");
+}
+
 TEST_F(ArcadeSessionTest, RebuildsALostOutputAtOnceUnlessPlayHasStopped)
 {
     open();
