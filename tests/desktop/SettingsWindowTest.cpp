@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -78,6 +79,35 @@ TEST(SettingsWindowOnDesktop, GrowsToHoldASheetTallerThanItsPaneAndShrinksBackOn
     }));
     EXPECT_EQ(alone.top(), withSheet.top());
     EXPECT_TRUE(program.isRunning());
+}
+
+TEST(SettingsWindowOnDesktop, AWindowThatOpensWithASheetHandsTheKeysToItWithoutGoingBackAndForth)
+{
+    QProcess spy;
+    spy.start("xprop", {"-root", "-spy", "_NET_ACTIVE_WINDOW"});
+    ASSERT_TRUE(spy.waitForStarted());
+    // A new user's first window opens with the explainer in a sheet.
+    const RunningDovan program({{"dovan.onboarding.state", "pending"}});
+    ASSERT_TRUE(eventually([] { return !windowGeometries("^What is Dovan").isEmpty(); }));
+    QTest::qWait(1500);
+    spy.kill();
+    spy.waitForFinished();
+
+    QStringList active;
+    for (const QString& line : QString::fromUtf8(spy.readAllStandardOutput()).split('\n')) {
+        const QString window = line.section("# ", 1).trimmed();
+        if (!window.isEmpty() && window != "0x0") {
+            const QString title =
+                xdotool({"getwindowname", QString::number(window.toULongLong(nullptr, 16))}).trimmed();
+            if (active.isEmpty() || active.last() != title)
+                active.append(title);
+        }
+    }
+    // The window manager may hand the keys to the window as it maps it, after the sheet has had them; the sheet then
+    // takes them back, once.
+    EXPECT_LE(active.count("Start"), 1) << active.join(", ").toStdString();
+    ASSERT_FALSE(active.isEmpty());
+    EXPECT_EQ(active.last(), "What is Dovan?") << active.join(", ").toStdString();
 }
 
 // The entry names the `dovan` command, which the session can start, rather than the program inside the installation.

@@ -4,6 +4,7 @@
 #include "Quillox/foundation/design/Theme.h"
 #include "Quillox/foundation/layout/Layout.h"
 #include "Quillox/foundation/presentation/Screens.h"
+#include "Quillox/foundation/presentation/Sheet.h"
 
 #include <QDeadlineTimer>
 #include <QWindow>
@@ -99,7 +100,16 @@ void AppWindowPresenter::present(QWidget* window, const std::optional<QRect>& an
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
-    window->activateWindow();
+    // The keys go to the sheet that the window shows, if any, as they would once the window had them: asking for the
+    // window would have the two hand the keys back and forth as the window manager and the sheet each answer.
+    QWidget* front = window;
+    while (Sheet* sheet = Sheet::attachedTo(front)) {
+        if (!sheet->isVisible())
+            break;
+        front = sheet;
+    }
+    front->raise();
+    front->activateWindow();
 }
 
 void AppWindowPresenter::centerOnScreen(QWidget* window)

@@ -157,8 +157,9 @@ bool Sheet::eventFilter(QObject* watched, QEvent* event)
     else if (isOwner && m_scrim && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         place();
     // A click on the dimmed window, or its activation, may let the window manager raise it over the sheet, which then
-    // could not be reached any more. The sheet comes back to the front.
-    else if (isOwner && m_scrim && event->type() == QEvent::WindowActivate)
+    // could not be reached any more. The sheet comes back to the front, once for activations that come together:
+    // each request of its own could be answered by the window's activation again.
+    else if (isOwner && m_scrim && event->type() == QEvent::WindowActivate && !std::exchange(m_isComingForward, true))
         QMetaObject::invokeMethod(this, &Sheet::comeForward, Qt::QueuedConnection);
     // Queued, because a window also hides while it is being deleted, when nothing may be called back any more.
     else if (isOwner && event->type() == QEvent::Hide && !event->spontaneous())
@@ -168,10 +169,12 @@ bool Sheet::eventFilter(QObject* watched, QEvent* event)
 
 void Sheet::comeForward()
 {
+    m_isComingForward = false;
     if (m_isDismissed || !isVisible())
         return;
     raise();
-    activateWindow();
+    if (QApplication::activeWindow() != this)
+        activateWindow();
 }
 
 void Sheet::paintEvent(QPaintEvent*)

@@ -55,6 +55,7 @@ private:
     /// Dims the window behind; it exists while the sheet is shown.
     QPointer<QWidget> m_scrim;
     bool m_isDismissed = false;
+    bool m_isComingForward = false;
 };
 
 /// Shows `content` as the sheet of the host's window, in place of one that is shown or waiting. It waits until the host
