@@ -95,7 +95,7 @@ TEST(SettingsWindowOnDesktop, AWindowThatOpensWithASheetHandsTheKeysToItWithoutG
 
     QStringList active;
     for (const QString& line : QString::fromUtf8(spy.readAllStandardOutput()).split('\n')) {
-        const QString window = line.section("# ", 1).trimmed();
+        const QString window = line.section("# ", 1).section(',', 0, 0).trimmed();
         if (!window.isEmpty() && window != "0x0") {
             const QString title =
                 xdotool({"getwindowname", QString::number(window.toULongLong(nullptr, 16))}).trimmed();
