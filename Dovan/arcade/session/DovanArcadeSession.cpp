@@ -90,6 +90,12 @@ QCoro::Task<> DovanArcadeSession::start(bool restoringState)
     }
     publish(m_isLoading, false);
     startRunningIfReady();
+    // Paused or in the background before it could run, the game still has its output tried once, so that the pause
+    // menu says whether there is sound rather than offer one there is not.
+    if (m_engine && !m_runner) {
+        m_audio.start();
+        m_audio.stop();
+    }
 }
 
 std::shared_future<SavedSession> DovanArcadeSession::snapshotToStartFrom(bool restoringState)

@@ -278,6 +278,27 @@ TEST_F(ArcadeSessionTest, APauseBeforeTheOutputIsTriedStillSaysThatThereIsNoSoun
     EXPECT_EQ(session->audioMessage(), "Sound is unavailable on the current audio output.");
 }
 
+TEST_F(ArcadeSessionTest, AGamePausedOrLeftWhileItLoadsHasItsOutputTriedOnceAndLetGo)
+{
+    const auto pause = [this] { session->pause(); };
+    const auto leave = [this] { session->updateScenePhase(ScenePhase::inactive); };
+    for (const bool works : {false, true}) {
+        for (const auto& stopBeforeItRuns : {std::function<void()>(pause), std::function<void()>(leave)}) {
+            speaker = {.works = works};
+            session.emplace(game, environment());
+            session->start(true);
+            stopBeforeItRuns();
+            finishWork();
+            EXPECT_EQ(speaker.starts, 1);
+            EXPECT_FALSE(speaker.playing.has_value()) << "the output is let go once tried";
+            EXPECT_EQ(session->audioMessage(), works ? "" : "Sound is unavailable on the current audio output.");
+            clock.advance(1min);
+            finishWork();
+            EXPECT_EQ(speaker.starts, 1) << "a game that does not run tries no more";
+        }
+    }
+}
+
 TEST_F(ArcadeSessionTest, RebuildsALostOutputAtOnceUnlessPlayHasStopped)
 {
     open();
