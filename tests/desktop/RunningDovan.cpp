@@ -4,6 +4,7 @@
 #include "Platform/preferences/PreferenceStore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTest>
@@ -256,13 +257,19 @@ QImage screenshot(const QRect& area)
 {
     const auto path = QDir::homePath() + "/screenshot.png";
     const auto crop = QString("%1x%2+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y());
-    // On Wayland, only the compositor can see the screen.
-    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
-        run("grim",
-            {"-g", QString("%1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()), path});
-    else
-        run("import", {"-window", "root", "-crop", crop, path});
-    return QImage(path).convertToFormat(QImage::Format_RGB32);
+    // A busy machine can have the taker give up now and then: it is asked again, and an old picture never stands in.
+    QImage taken;
+    for (int attempt = 0; attempt < 3 && taken.isNull(); ++attempt) {
+        QFile::remove(path);
+        // On Wayland, only the compositor can see the screen.
+        if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+            run("grim",
+                {"-g", QString("%1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()), path});
+        else
+            run("import", {"-window", "root", "-crop", crop, path});
+        taken = QImage(path);
+    }
+    return taken.convertToFormat(QImage::Format_RGB32);
 }
 
 QImage settledScreenshot(const QRect& area)
