@@ -96,6 +96,8 @@ DovanExplainerSheet::DovanExplainerSheet(const QuilloxDesignTokens& tokens, cons
     // clang-format on
     setFixedSize(tokens.size.macInfoMinimumWidth, tokens.size.macInfoMinimumHeight);
     showStep();
+    // The first step is told as the later ones are.
+    introduceOnceActive(this, [this] { announceStep(); });
 }
 
 void DovanExplainerSheet::back()
@@ -149,14 +151,6 @@ void DovanExplainerSheet::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // The sheet gives the focus to its first control as it opens.
     QMetaObject::invokeMethod(this, &DovanExplainerSheet::focusStepTitle, Qt::QueuedConnection);
-}
-
-bool DovanExplainerSheet::event(QEvent* event)
-{
-    // The first step is told once the sheet is active, after a screen reader has read it and the title in focus.
-    if (event->type() == QEvent::WindowActivate && !std::exchange(m_isIntroduced, true))
-        QMetaObject::invokeMethod(this, &DovanExplainerSheet::announceStep, Qt::QueuedConnection);
-    return QWidget::event(event);
 }
 
 void DovanExplainerSheet::focusStepTitle()

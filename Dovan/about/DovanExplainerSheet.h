@@ -44,7 +44,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     void showStep();
@@ -60,7 +59,6 @@ private:
     const AppState& m_appState;
     std::function<void()> m_onOpenDeepAwakeSetup;
     int m_currentStep = 0;
-    bool m_isIntroduced = false;
     quillox::Text* m_counter;
     QWidget* m_card;
     QPointer<QWidget> m_stepTitle;

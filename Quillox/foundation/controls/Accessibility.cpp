@@ -245,7 +245,42 @@ QWidget* announcementBar()
     return bar;
 }
 
+/// Watches its widget until the widget is first shown in an active window, then runs the introduction, later.
+class Introduction : public QObject {
+public:
+    Introduction(QWidget* widget, std::function<void()> introduce)
+        : QObject(widget)
+        , m_introduce(std::move(introduce))
+    {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto* widget = static_cast<QWidget*>(watched);
+        // Shown in a window that is active already, as a view pushed into it is.
+        const bool isShownActive = event->type() == QEvent::Show && widget->isActiveWindow();
+        if (!m_hasRun && (event->type() == QEvent::WindowActivate || isShownActive)) {
+            m_hasRun = true;
+            QTimer::singleShot(0, this, [this] {
+                m_introduce();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_introduce;
+    bool m_hasRun = false;
+};
+
 } // namespace
+
+void introduceOnceActive(QWidget* widget, std::function<void()> introduce)
+{
+    new Introduction(widget, std::move(introduce));
+}
 
 void announce(QWidget* widget, const QString& message, const QString& detail)
 {

@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QWidget>
 
+#include <functional>
+
 namespace quillox {
 
 struct Accessibility {
@@ -27,6 +29,10 @@ void setAccessibility(QWidget* widget, const Accessibility& accessibility);
 /// control's new name only as a reference to the control, as Qt 6.4 does, which a screen reader cannot speak, and has
 /// no announcement that Qt could send; a notification that comes into view is read out whole.
 void announce(QWidget* widget, const QString& message, const QString& detail = {});
+
+/// Runs `introduce` once, as soon as the widget is shown in an active window: after a screen reader has read the window
+/// and the control in focus, which an announcement made any earlier would come before, or be lost among.
+void introduceOnceActive(QWidget* widget, std::function<void()> introduce);
 
 /// For decoration, and for texts that their control's label repeats.
 void hideFromAccessibility(QWidget* widget);

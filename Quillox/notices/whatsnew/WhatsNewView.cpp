@@ -28,6 +28,8 @@ WhatsNewView::WhatsNewView(AppRelease release, const LaunchNoticeEnvironment& en
     connect(m_pager, &ReleasePager::nextRequested, this, &WhatsNewView::showNextPage);
     connect(m_pager, &ReleasePager::previousRequested, this, &WhatsNewView::showPreviousPage);
     selectPage(0);
+    // The first page is read out as the next ones are.
+    introduceOnceActive(this, [this] { announceSelectedPage(); });
 }
 
 void WhatsNewView::showEvent(QShowEvent* event)
@@ -37,18 +39,6 @@ void WhatsNewView::showEvent(QShowEvent* event)
     // close button straight to it, and reach the close button only backwards.
     if (!std::exchange(m_hasAppeared, true))
         m_primaryButton->setFocus(Qt::OtherFocusReason);
-    // Pushed into a window that is active already, as from the list of versions.
-    if (isActiveWindow() && !std::exchange(m_isIntroduced, true))
-        QMetaObject::invokeMethod(this, &WhatsNewView::announceSelectedPage, Qt::QueuedConnection);
-}
-
-bool WhatsNewView::event(QEvent* event)
-{
-    // The first page is read out as the next ones are, once the window is active and a screen reader has read it and
-    // the button in focus: said any earlier, it would come before them, or not at all.
-    if (event->type() == QEvent::WindowActivate && !std::exchange(m_isIntroduced, true))
-        QMetaObject::invokeMethod(this, &WhatsNewView::announceSelectedPage, Qt::QueuedConnection);
-    return QuilloxLaunchNoticeBackdrop::event(event);
 }
 
 void WhatsNewView::announceSelectedPage()

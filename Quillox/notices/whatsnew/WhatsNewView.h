@@ -28,7 +28,6 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     Stack makeHeader();
@@ -47,7 +46,6 @@ private:
     AppRelease m_release;
     int m_selectedIndex = 0;
     bool m_hasAppeared = false;
-    bool m_isIntroduced = false;
     ReleasePager* m_pager;
     /// Null for fewer than two pages.
     PageIndicator* m_indicator;
